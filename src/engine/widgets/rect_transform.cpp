@@ -109,7 +109,7 @@ Rect RectTransform::world_rect() const {
     const Rect local = rect();
     Vec2 min{node().transform_point({local._min, 0.0F})};
     Vec2 max = min;
-    for (const Vec2 corner : {anchors::bottom_right, anchors::top_left, anchors::top_right}) {
+    for (const Vec2& corner : {anchors::bottom_right, anchors::top_left, anchors::top_right}) {
         const Vec2 point{node().transform_point({local._min + local._size * corner, 0.0F})};
         min = glm::min(min, point);
         max = glm::max(max, point);
