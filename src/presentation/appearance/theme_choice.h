@@ -1,0 +1,34 @@
+#pragma once
+
+#include "presentation/appearance/appearance_properties.h"
+
+#include <array>
+
+namespace tw {
+
+/// What the player can choose about the tiles: one settings row each, in the order in which they are loaded.
+enum class ThemeChoice {
+    tiles_shapes,
+    borders_colors,
+    dice_shape,
+    dice_dots_color,
+    text_color,
+    font,
+    group_style,
+    surface,
+    immovable_texture,
+};
+
+inline constexpr std::size_t theme_choices_amount = 9;
+
+/// The option list behind one dropdown.
+struct AppearancePropertiesInput {
+    std::vector<AppearanceOption> _appearance_properties_list;
+    /// Whether the game's settings show the row. A choice that is not offered stays out of the theme.
+    bool _is_offered = false;
+};
+
+/// Indexed by ThemeChoice.
+using ThemeOptions = std::array<AppearancePropertiesInput, theme_choices_amount>;
+
+} // namespace tw
