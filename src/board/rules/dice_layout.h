@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/math.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace tw {
+
+class BoardLogicalState;
+class Features;
+class Random;
+
+/// A die's number is one less than its face shows.
+inline constexpr int die_value_seven = 6;
+/// Where merging ends in the map's battles.
+inline constexpr int die_value_highest = 11;
+
+/// A die's number from 0 to 5, in one draw. The harder the game, the lower the faces.
+[[nodiscard]] int unfair_toss(float difficulty, Random& random);
+
+/// Rolls dice into the vacant cells of a board. Each fill answers the cells that got a rolled die, without the sevens.
+class DiceLayout {
+public:
+    static constexpr int levels_is_max_with_two_sevens = 1;
+    static constexpr int levels_is_max_with_one_seven = 3;
+
+    DiceLayout(BoardLogicalState& board, const Features& features, float difficulty_normalized, Random& random);
+
+    /// Fills every vacant spawn cell, with the rival's dice where the game has a rival. Reseeds the generator.
+    std::vector<IVec2> dice_merge_board_generate_spawn(std::int32_t seed);
+    /// Fills a share of the other vacant cells, and gives the first levels a seven or two. Reseeds the generator.
+    std::vector<IVec2> dice_merge_board_generate_non_spawn(std::int32_t seed, int level_id);
+    std::vector<IVec2> dice_merge_tile_generate_for_list(std::vector<IVec2> tiles_available_list,
+                                                         int tiles_to_toss_amount, int sevens_to_add_amount,
+                                                         float belong_to_opponent_probability);
+
+private:
+    BoardLogicalState& _board;
+    const Features& _features;
+    float _difficulty_normalized;
+    Random& _random;
+};
+
+} // namespace tw
