@@ -1,0 +1,100 @@
+#pragma once
+
+#include "core/features/game_mode.h"
+#include "engine/tween/tween.h"
+#include "services/ads/ads_loading_status.h"
+#include "ui/game/battle_display.h"
+#include "ui/game/ui_metrics_data.h"
+#include "ui/windows/ui_window.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace tw {
+
+class Button;
+class Image;
+class UIControllerGameOverlay;
+class UIPopupWindowControl;
+struct GameModesDescriptionHolder;
+
+/// The display around the board while a level runs: the top bar, the metrics, the offers and the continue button.
+/// While it is open the board shows and the play time runs.
+class UIControllerGame final : public UIWindow {
+public:
+    /// Takes whether the same level is to be played again.
+    using ContinueAction = std::function<void(bool is_replay_same_level)>;
+
+    UIControllerGame(Components& components, const GameModesDescriptionHolder& game_modes_description)
+        : UIWindow(components), _game_modes_description(game_modes_description) {}
+
+    void set_game_label_level_touches_text(std::uint32_t touches);
+    void set_game_label_level_points_text(int points, bool force_update);
+    void set_game_label_level_time_text(int minutes, int seconds);
+    void game_panel_metrics_show(bool is_show);
+    void set_game_metrics_by_game_mode(GameMode game_mode);
+    void set_enabled_to_game_item_clear_image(bool is_enabled);
+    void time_on_screen_update(bool is_show);
+    void ui_update_result(int result);
+
+    void show_hint_commercial_approval(bool is_show);
+    void show_hint_commercial_warning(bool is_show);
+    void ui_popup_message_to_user_hide();
+    /// Go through UIController::game_interface_user_control_lock().
+    void game_user_control_change(bool is_lock);
+    void button_game_continue_show(ContinueAction button_game_continue_action, bool is_show_win);
+
+    void metrics_battle_init(std::shared_ptr<const Sprite> location_sprite, UpdateStrength calculate_strength);
+    void metrics_battle_show(bool is_show);
+
+    void button_game_menu();
+    void button_game_restart();
+    void callback_from_button_game_restart(const AdsLoadingStatus& status);
+    void button_game_back();
+    void button_game_next();
+    void button_game_map();
+    void button_game_configurations();
+    void button_game_hint();
+    void button_game_hint_approval_yes();
+    void button_game_hint_approval_no();
+    void button_game_hint_warning_ok();
+    void button_game_drawer_add();
+    void button_game_drawer_remove();
+    void button_ads_error_ok();
+    void button_game_continue_pressed();
+
+    UIMetricsData _ui_metrics_data;
+    Node* _game_panel_metrics = nullptr;
+    std::vector<Image*> _game_metrics_icons;
+    /// These three lock with the controls. Each is null in a game without it.
+    Button* _game_drawer_remove = nullptr;
+    Button* _game_help = nullptr;
+    Button* _game_map = nullptr;
+    /// Shows while a dragged tile would be cleared. May be null.
+    Image* _game_item_clear_image = nullptr;
+    Button* _game_continue_button = nullptr;
+    Node* _win_message = nullptr;
+    UIControllerGameOverlay* _ui_controller_game_overlay = nullptr;
+    /// Null in a game without battles.
+    BattleDisplay* _battle_display = nullptr;
+
+    /// Has the contents "hint_approval", "hint_warning" and "ads_error".
+    UIPopupWindowControl* _ui_popup_notices = nullptr;
+    /// For removing a die and for the booster offers.
+    UIPopupWindowControl* _ui_popup_remove_window = nullptr;
+    UIPopupWindowControl* _ui_popup_message_to_user = nullptr;
+
+private:
+    void on_enable() override;
+    void on_disable() override;
+    /// Gives the rating prompt its chance before the player leaves the level.
+    void leave_level(const Callback& after);
+    void answer_hint_offer(bool is_approved);
+
+    const GameModesDescriptionHolder& _game_modes_description;
+    ContinueAction _button_game_continue_action;
+    Sequence _sequence_for_continue_button;
+};
+
+} // namespace tw
