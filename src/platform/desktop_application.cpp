@@ -1,0 +1,75 @@
+#include "platform/desktop_application.h"
+
+#include "engine/log.h"
+
+#include <SDL.h>
+#include <pwd.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+
+namespace tw {
+namespace {
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+std::filesystem::path home_folder() {
+    if (std::string home = environment("HOME"); !home.empty()) {
+        return home;
+    }
+    const passwd* user = getpwuid(getuid());
+    return user != nullptr ? user->pw_dir : std::filesystem::current_path();
+}
+
+/// The convention says to ignore a variable that holds a relative path.
+std::filesystem::path xdg_folder(const char* variable, const char* below_home) {
+    const std::filesystem::path folder = environment(variable);
+    return folder.is_absolute() ? folder : home_folder() / below_home;
+}
+
+std::string user_language() {
+    const std::unique_ptr<SDL_Locale, void (*)(void*)> locales(SDL_GetPreferredLocales(), SDL_free);
+    const std::string language = locales && locales->language != nullptr ? locales->language : "";
+    return language.size() == 2 ? language : "en";
+}
+
+std::string operating_system() {
+    utsname system{};
+    uname(&system);
+    return fmt::format("{} {} {}", system.sysname, system.release, system.machine);
+}
+
+std::string device_model() {
+    std::string model;
+    std::getline(std::ifstream("/sys/devices/virtual/dmi/id/product_name"), model);
+    return model.empty() ? "PC" : model;
+}
+
+} // namespace
+
+DesktopApplication::DesktopApplication(std::string_view game_name, std::string product_name)
+    : _info{._product_name = std::move(product_name),
+            ._version = std::string{application_version()},
+            ._language = user_language(),
+            ._operating_system = operating_system(),
+            ._device_model = device_model(),
+            ._data_folder = xdg_folder("XDG_DATA_HOME", ".local/share") / "tilewright" / game_name,
+            ._cache_folder = xdg_folder("XDG_CACHE_HOME", ".cache") / "tilewright" / game_name} {}
+
+void DesktopApplication::open_link(const std::string& link) {
+    if (!link.empty() && SDL_OpenURL(link.c_str()) != 0) {
+        log::warning("DesktopApplication, could not open a link: {}", SDL_GetError());
+    }
+}
+
+std::string_view application_version() {
+    return TILEWRIGHT_VERSION;
+}
+
+} // namespace tw
