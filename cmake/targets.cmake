@@ -6,7 +6,7 @@ file(CREATE_LINK "${PROJECT_SOURCE_DIR}/content" "${TILEWRIGHT_SHARE_DIR}/conten
 
 # tilewright_library(NAME [HERE] [FOLDERS dir...] [PUBLIC target...] [PRIVATE target...])
 #
-# A static library of the sources directly in this folder (HERE) and anywhere below FOLDERS.
+# A static library of the sources directly in this folder (HERE) and anywhere below FOLDERS, but for main.cpp.
 function(tilewright_library name)
     cmake_parse_arguments(PARSE_ARGV 1 ARG "HERE" "" "FOLDERS;PUBLIC;PRIVATE")
     set(sources "")
@@ -17,6 +17,8 @@ function(tilewright_library name)
         file(GLOB_RECURSE found CONFIGURE_DEPENDS "${folder}/*.cpp" "${folder}/*.h")
         list(APPEND sources ${found})
     endforeach()
+
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
 
     if(NOT sources MATCHES "\\.cpp")
         add_library(${name} INTERFACE)

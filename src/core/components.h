@@ -70,7 +70,7 @@ struct Components {
     BoardObjectsControl* _board_objects_control = nullptr;
     UIControllerHelp* _ui_controller_help = nullptr;
     ScreenInfo* _screen_info = nullptr;
-    Features* _features = nullptr;
+    const Features* _features = nullptr;
     KeysEvents* _keys_events = nullptr;
     GameBackgroundUserInput* _game_background_user_input = nullptr;
     GameBackgroundController* _game_background_controller = nullptr;

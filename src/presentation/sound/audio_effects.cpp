@@ -1,6 +1,7 @@
 #include "presentation/sound/audio_effects.h"
 
 #include "core/components.h"
+#include "core/events/audio_event.h"
 #include "engine/audio/audio_source.h"
 
 namespace tw {
@@ -20,6 +21,9 @@ void AudioEffects::init() {
     for (const SoundEffectData& entry : _audio_effects_bank._sound_effect_data_list) {
         _map_sound_effect_name_to_sound_effect_data[entry._sound_effect_name].push_back(entry);
     }
+    hub().subscribe<AudioEvent>(*this, [this](const AudioEvent& event) {
+        audio_effect_play_in_default_channel(event._sound_effect_name, event._is_loop);
+    });
 }
 
 AudioSource& AudioEffects::source_of(AudioChannelName channel_name) const {

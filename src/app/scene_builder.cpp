@@ -1,0 +1,12 @@
+#include "app/scene_builder.h"
+
+#include "app/scene_context.h"
+#include "app/sound/sound_builder.h"
+
+namespace tw {
+
+void build_scene(SceneContext& context) {
+    build_sound(context);
+}
+
+} // namespace tw

@@ -1,0 +1,44 @@
+#include "play/game_test.h"
+
+namespace tw {
+namespace {
+
+constexpr Seconds settling_time = 1s;
+constexpr int most_popups = 10;
+
+} // namespace
+
+void GameTest::TearDown() {
+    quit();
+    EXPECT_EQ(_log.take_errors(), std::vector<std::string>{});
+}
+
+Driver& GameTest::launch(const std::filesystem::path& game) {
+    quit();
+    _options._game_folder = games_folder() / game;
+    _driver = std::make_unique<Driver>(_options);
+    _driver->wait(settling_time);
+    return *_driver;
+}
+
+Driver& GameTest::relaunch() {
+    _options._date = _driver->clock().utc_now() + 1min;
+    return launch(_options._game_folder);
+}
+
+void GameTest::press(std::string_view id) const {
+    _driver->press(id);
+    _driver->wait(settling_time);
+}
+
+void GameTest::close_popups() const {
+    for (int closed = 0; closed < most_popups && !state()._popups.empty(); ++closed) {
+        _driver->wait(settling_time);
+        if (state().find_control("popup/close") != nullptr) {
+            press("popup/close");
+        }
+    }
+    EXPECT_EQ(state()._popups, std::vector<std::string>{});
+}
+
+} // namespace tw

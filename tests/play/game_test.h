@@ -1,0 +1,39 @@
+#pragma once
+
+#include "driver/driver.h"
+#include "support/scene_test.h"
+
+namespace tw {
+
+/// Plays a whole game through the driver, with a save folder of its own. The test fails when it leaves an error
+/// in the log that it has not taken.
+class GameTest : public testing::Test {
+protected:
+    void TearDown() override;
+
+    /// Starts a shipped game, or the one in a folder given by its absolute path, and lets its menu settle. A game
+    /// that runs is quit first; the save folder stays.
+    Driver& launch(const std::filesystem::path& game);
+    /// Quits, and starts the same game a minute later.
+    Driver& relaunch();
+    void quit() { _driver.reset(); }
+
+    [[nodiscard]] Driver& driver() const { return *_driver; }
+    [[nodiscard]] DriverState state() const { return _driver->state(); }
+    [[nodiscard]] Components& components() const { return _driver->session().components(); }
+
+    /// Presses a control, and waits for the change that follows to settle.
+    void press(std::string_view id) const;
+    /// Closes whatever pop-ups and help pages show.
+    void close_popups() const;
+
+    CapturedLog _log;
+    TemporaryFolder _data_folder;
+    /// For the next launch.
+    DriverOptions _options{._data_folder = _data_folder.path()};
+
+private:
+    std::unique_ptr<Driver> _driver;
+};
+
+} // namespace tw

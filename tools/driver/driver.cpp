@@ -1,0 +1,124 @@
+#include "driver/driver.h"
+
+#include "core/save/controller/persistent_data_controller.h"
+#include "engine/render/renderer.h"
+#include "platform/window.h"
+
+namespace tw {
+namespace {
+
+/// The screen stands for a phone's, whatever its count of pixels.
+constexpr float screen_height_in_inches = 5.0F;
+
+VirtualClock clock_at(std::optional<DateTime> date) {
+    VirtualClock clock;
+    clock.set_utc_now(date.value_or(clock.utc_now()));
+    return clock;
+}
+
+} // namespace
+
+struct Driver::Display {
+    explicit Display(IVec2 size) : _window({._size = size, ._is_offscreen = true}) {}
+
+    Window _window;
+    Renderer _renderer;
+};
+
+Driver::Driver(const DriverOptions& options) : Driver(options, load_game_definition(options._game_folder)) {}
+
+Driver::Driver(const DriverOptions& options, GameDefinition game)
+    : _clock(clock_at(options._date)),
+      _application(game._title, options._data_folder),
+      _session(std::move(game),
+               {._clock = _clock,
+                ._application = _application,
+                ._screen = {options._size, static_cast<float>(options._size.y) / screen_height_in_inches},
+                ._random_seed = options._seed}) {
+    step();
+}
+
+Driver::~Driver() {
+    _session.scene().notify_quit();
+}
+
+void Driver::back() {
+    send(KeyInput{Key::escape});
+}
+
+void Driver::type(std::string text) {
+    send(TextInput{std::move(text)});
+}
+
+void Driver::tap(Vec2 position) {
+    down(position);
+    up(position);
+}
+
+void Driver::press(std::string_view id) {
+    const DriverState now = state();
+    const DriverState::Control* control = now.find_control(id);
+    if (control == nullptr) {
+        throw std::runtime_error(fmt::format("no control {} is on screen", id));
+    }
+    tap(control->_rect.center());
+}
+
+void Driver::drag(Vec2 from, Vec2 to, int frames) {
+    down(from);
+    for (int frame = 1; frame <= frames; ++frame) {
+        move(tw::mix(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+    }
+    up(to);
+}
+
+void Driver::step(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        // However slow the disk, a save takes one frame, so that the same commands give the same answers.
+        _session.components()._persistent_data_controller->wait_for_writer();
+        _clock.advance(frame_duration);
+        if (!_is_paused) {
+            _session.scene().step();
+        }
+    }
+}
+
+void Driver::wait(Seconds span) {
+    step(round_to_int(span / frame_seconds));
+}
+
+void Driver::set_paused(bool is_paused) {
+    if (std::exchange(_is_paused, is_paused) != is_paused) {
+        _session.scene().notify_pause(is_paused);
+    }
+    step();
+}
+
+DriverState Driver::state() {
+    DriverState state = observe(_session);
+    state._opened = _application.opened();
+    state._errors = log::error_count() - _errors_before;
+    return state;
+}
+
+Bitmap Driver::shot() {
+    if (!_display) {
+        _display = std::make_unique<Display>(_session.scene().screen()._size);
+    }
+    _display->_renderer.draw(_session.scene());
+    return _display->_renderer.read_pixels();
+}
+
+void Driver::point(PointerEdge edge, Vec2 position) {
+    const auto height = static_cast<float>(_session.scene().screen()._size.y);
+    send(PointerInput{edge, {position.x, height - position.y}});
+}
+
+void Driver::send(InputEvent event) {
+    if (!_is_paused) {
+        _session.scene().system<Input>().push(std::move(event));
+    }
+    step();
+}
+
+} // namespace tw

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "app/game_session.h"
+#include "driver/driver_state.h"
+#include "driver/recording_application.h"
+#include "engine/input/input.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace tw {
+
+struct Bitmap;
+
+struct DriverOptions {
+    std::filesystem::path _game_folder;
+    /// The save file lies directly in it.
+    std::filesystem::path _data_folder;
+    IVec2 _size{540, 960};
+    std::int32_t _seed = 0;
+    /// Where the virtual clock starts, when not at its usual date.
+    std::optional<DateTime> _date;
+};
+
+/// Runs the very scene that the game runs, without a window, on a virtual clock, as fast as it can. It acts only
+/// as a player can. Positions are pixels from the top left. A request that cannot be met throws.
+class Driver {
+public:
+    explicit Driver(const DriverOptions& options);
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+    /// Quits as closing the window does.
+    ~Driver();
+
+    /// Each is one event, and then one frame.
+    void down(Vec2 position) { point(PointerEdge::down, position); }
+    void move(Vec2 position) { point(PointerEdge::move, position); }
+    void up(Vec2 position) { point(PointerEdge::up, position); }
+    void back();
+    void type(std::string text);
+
+    void tap(Vec2 position);
+    /// Taps the middle of a control that the state lists.
+    void press(std::string_view id);
+    /// Goes down, moves in a straight line for that many frames, and lifts.
+    void drag(Vec2 from, Vec2 to, int frames = 12);
+
+    void step(int frames = 1);
+    void wait(Seconds span);
+    /// While the application is in the background the clock runs on, and the scene stands still.
+    void set_paused(bool is_paused);
+
+    [[nodiscard]] DriverState state();
+    /// The only thing that draws.
+    [[nodiscard]] Bitmap shot();
+
+    /// Whether the game has ended itself.
+    [[nodiscard]] bool has_quit() const { return _application.is_quitting(); }
+    [[nodiscard]] GameSession& session() { return _session; }
+    [[nodiscard]] VirtualClock& clock() { return _clock; }
+
+private:
+    struct Display;
+
+    Driver(const DriverOptions& options, GameDefinition game);
+
+    void point(PointerEdge edge, Vec2 position);
+    void send(InputEvent event);
+
+    int _errors_before = log::error_count();
+    VirtualClock _clock;
+    RecordingApplication _application;
+    GameSession _session;
+    std::unique_ptr<Display> _display;
+    bool _is_paused = false;
+};
+
+} // namespace tw

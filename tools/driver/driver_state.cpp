@@ -1,0 +1,125 @@
+#include "driver/driver_state.h"
+
+#include "app/game_session.h"
+#include "board/board_objects_control.h"
+#include "board/model/board_logical_state.h"
+#include "board/tiles/tile_control.h"
+#include "core/flow/gameplay_manager.h"
+#include "core/levels/levels_manager.h"
+#include "engine/render/camera.h"
+#include "engine/text/visible_texts.h"
+#include "engine/tween/tween_system.h"
+#include "engine/widgets/control_list.h"
+#include "ui/popups/ui_popup_window_control.h"
+#include "ui/windows/ui_controller.h"
+#include "ui/windows/ui_controller_help.h"
+
+#include <algorithm>
+
+namespace tw {
+namespace {
+
+Vec2 from_top_left(const Scene& scene, Vec2 on_screen) {
+    return {on_screen.x, static_cast<float>(scene.screen()._size.y) - on_screen.y};
+}
+
+Rect from_top_left(const Scene& scene, const Rect& on_screen) {
+    return {from_top_left(scene, Vec2{on_screen._min.x, on_screen.max().y}), on_screen._size};
+}
+
+Vec2 place_of(GameSession& session, const Node& node) {
+    return from_top_left(session.scene(), Vec2{session.components()._main_camera->world_to_screen(node.position())});
+}
+
+std::vector<std::string> observe_popups(GameSession& session) {
+    std::vector<std::string> popups;
+    if (session.components()._ui_controller_help->is_showing()) {
+        popups.emplace_back("help");
+    }
+    for (const auto* popup : session.canvas().get_all_in_children<UIPopupWindowControl>()) {
+        if (!popup->shown_id().empty()) {
+            popups.emplace_back(popup->shown_id());
+        }
+    }
+    return popups;
+}
+
+std::vector<DriverState::Control> observe_controls(Scene& scene) {
+    std::vector<DriverState::Control> controls;
+    for (const ListedControl& control : list_controls(scene)) {
+        if (!control._is_covered && !control._is_clipped_away) {
+            controls.push_back({control._id, control._text, from_top_left(scene, control._rect), control._is_enabled});
+        }
+    }
+    return controls;
+}
+
+std::vector<DriverState::Label> observe_texts(Scene& scene) {
+    std::vector<DriverState::Label> texts;
+    for (const VisibleText& text : list_visible_texts(scene)) {
+        texts.push_back({text._text, from_top_left(scene, text._rect)});
+    }
+    return texts;
+}
+
+std::optional<DriverState::Level> observe_level(const Components& components) {
+    const LevelsManager& levels = *components._levels_manager;
+    if (!levels.is_there_level_loaded()) {
+        return std::nullopt;
+    }
+    const CurrentLevelData level = levels.get_current_level_data();
+    return DriverState::Level{._mode = static_cast<int>(level._game_mode),
+                              ._id = level._level_id,
+                              ._is_won = levels.is_level_won(),
+                              ._is_preview = components._gameplay_manager->is_preview_mode(),
+                              ._touches = static_cast<int>(level._touches_amount),
+                              ._points = level._points,
+                              ._result = level._result};
+}
+
+std::optional<DriverState::Board> observe_board(GameSession& session) {
+    const BoardObjectsControl* control = session.components()._board_objects_control;
+    if (control == nullptr || !control->has_board()) {
+        return std::nullopt;
+    }
+    const BoardLogicalState& cells = control->board();
+    DriverState::Board board;
+    board._cells.resize(static_cast<std::size_t>(cells.board_size_vertical()));
+    for (const IVec2 position : cells.all_positions()) {
+        const TileStatePtr tile = cells.board_get_tile(position);
+        board._cells[position.y].push_back(
+            {tile ? tile->serialize() : "",
+             from_top_left(session.scene(), control->from_tile_position_in_board_to_screen(position))});
+    }
+    for (const TileData& tile : control->_outside_tiles_list) {
+        if (tile._tile_control) {
+            board._outside.push_back({tile._tile_state->serialize(), place_of(session, tile._tile_control->node())});
+        }
+    }
+    return board;
+}
+
+} // namespace
+
+const DriverState::Control* DriverState::find_control(std::string_view id) const {
+    // Of two with one id, such as the close buttons of two pop-ups, the later lies on top.
+    const auto found = std::ranges::find(_controls.rbegin(), _controls.rend(), id, &Control::_id);
+    return found != _controls.rend() ? &*found : nullptr;
+}
+
+bool DriverState::shows_text(std::string_view part) const {
+    return std::ranges::any_of(_texts, [part](const Label& label) { return label._text.find(part) != part.npos; });
+}
+
+DriverState observe(GameSession& session) {
+    Scene& scene = session.scene();
+    return {._window = std::string{to_string(session.components()._ui_controller->open_window())},
+            ._popups = observe_popups(session),
+            ._controls = observe_controls(scene),
+            ._texts = observe_texts(scene),
+            ._level = observe_level(session.components()),
+            ._board = observe_board(session),
+            ._live = {scene.node_count(), scene.system<Tweens>().count(), scene.routines().count()}};
+}
+
+} // namespace tw
