@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/render/drawable.h"
 #include "engine/text/text_layout.h"
 #include "engine/text/text_style.h"
 
@@ -29,7 +29,7 @@ struct CharacterPose {
 ///
 /// Markup: `<color=#RRGGBB>`, `<size=150%>`, `<font="name" material="style">`, `<mspace=0.9em>`, `<link="id">`, each
 /// with its closing tag. Anything else between angle brackets is shown as it stands.
-class Text final : public Component {
+class Text final : public Drawable {
 public:
     explicit Text(std::string text = {}, TextFormat format = {}, Color color = colors::white);
 
@@ -87,6 +87,8 @@ public:
     void clear_poses();
     /// Its pose's colour, else its markup's, else the text's.
     [[nodiscard]] Color character_color(std::size_t index) const;
+
+    void draw(DrawList& list) override;
 
 private:
     template <class Value>

@@ -16,7 +16,7 @@ struct VisibleText {
     Rect _rect;
 };
 
-/// The texts on screen, of the canvas and of the world, in the order of the tree.
+/// The texts on screen, first those of the world and then those of the canvas.
 [[nodiscard]] std::vector<VisibleText> list_visible_texts(Scene& scene);
 
 } // namespace tw
