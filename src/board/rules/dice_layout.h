@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/model/die_int_value.h"
 #include "engine/math.h"
 
 #include <cstdint>
@@ -10,11 +11,6 @@ namespace tw {
 class BoardLogicalState;
 class Features;
 class Random;
-
-/// A die's number is one less than its face shows.
-inline constexpr int die_value_seven = 6;
-/// Where merging ends in the map's battles.
-inline constexpr int die_value_highest = 11;
 
 /// A die's number from 0 to 5, in one draw. The harder the game, the lower the faces.
 [[nodiscard]] int unfair_toss(float difficulty, Random& random);
