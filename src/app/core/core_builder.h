@@ -1,0 +1,10 @@
+#pragma once
+
+namespace tw {
+
+struct SceneContext;
+
+/// Adds analytics, the levels manager, the game flow and the save controller.
+void build_core(SceneContext& context);
+
+} // namespace tw

@@ -1,0 +1,115 @@
+#include "core/components.h"
+#include "core/events/save_events.h"
+#include "core/events/vfx_events.h"
+#include "core/flow/gameplay_control_interface.h"
+#include "core/flow/gameplay_manager.h"
+#include "core/input/screen_info.h"
+#include "core/levels/levels_manager.h"
+#include "core/save/controller/persistent_data_controller.h"
+#include "core/utilities/tools_controller.h"
+#include "engine/hub.h"
+#include "presentation/animation/animation_hub.h"
+#include "presentation/appearance/tiles_appearance.h"
+#include "presentation/camera/camera_control.h"
+#include "presentation/sound/audio_effects.h"
+#include "ui/windows/ui_control_main.h"
+#include "ui/windows/ui_controller.h"
+
+// Start-up, pause and quit. The order of start-up matters throughout: each controller may lean on those before it.
+
+namespace tw {
+
+namespace {
+
+constexpr std::string_view save_file_name = "b50ab2be3875eee6";
+
+} // namespace
+
+GameplayManager::GameplayManager(Components& components, const std::filesystem::path& data_folder)
+    : _components(components), _persistent_data_path(data_folder / save_file_name) {}
+
+void GameplayManager::on_start() {
+    _components._audio_effects->init();
+    start_saved_state();
+    const float difficulty = _components._persistent_data_controller->get_difficulty();
+    start_presentation(difficulty);
+    start_sound_and_reminders();
+    subscribe_tile_sounds();
+    start_game_extensions(difficulty);
+}
+
+void GameplayManager::start_saved_state() {
+    // The saved state is fitted to the level counts, so they come first.
+    _components._levels_manager->init();
+    _components._persistent_data_controller->init();
+    _components._persistent_data_controller->load(_persistent_data_path);
+    _game_mode = get_last_played_game_mode_from_persistent_data();
+    _game_mode_last = _game_mode;
+}
+
+void GameplayManager::start_presentation(float difficulty) {
+    _components._screen_info->screen_size_init();
+    _components._camera_control->init();
+    _components._ui_control_main->slider_main_difficulty_update(difficulty);
+    difficulty_change(difficulty);
+    if (TilesAppearance* tiles_appearance = _components._tiles_appearance) {
+        tiles_appearance->init();
+    }
+    _components._ui_controller->init();
+    _components._animation_hub->set_callback_level_end_start_next(
+        [this](bool is_replay_same_level) { callback_level_end_start_next(is_replay_same_level); });
+}
+
+void GameplayManager::start_sound_and_reminders() {
+    const PersistentDataController& save = *_components._persistent_data_controller;
+    _configuration_reminders_enabled = save.get_notifications()->_is_enabled;
+    configuration_reminders_update();
+    _configuration_music_enabled = !save.get_music_pause();
+    configuration_music_pause_update();
+    audio_effects_volume_update(save.get_audio_effects_volume());
+    _configuration_sounds_enabled = !save.get_audio_effects_pause();
+    configuration_sounds_mute_update();
+}
+
+void GameplayManager::subscribe_tile_sounds() {
+    AudioEffects* sounds = _components._audio_effects;
+    hub().subscribe<EventTileTouched>(*this, [sounds](const auto&) { sounds->play_tile_touched(); });
+    hub().subscribe<EventTileEndMoving>(*this, [sounds](const auto&) { sounds->play_tile_released(); });
+    hub().subscribe<EventTileDestroy>(*this, [sounds](const auto&) { sounds->play_tile_destroyed(); });
+    hub().subscribe<EventTileRotating>(*this, [sounds](const auto&) { sounds->play_tile_rotating(); });
+}
+
+void GameplayManager::start_game_extensions(float difficulty) {
+    if (GameplayControlInterface* flavor = _components._flavor_gameplay_control) {
+        LevelsManager* levels = _components._levels_manager;
+        const auto on_win = [levels] { levels->notify_level_completed(true); };
+        const auto on_lost = [levels] { levels->notify_level_completed(false); };
+        flavor->init(_components, levels->all_levels(), on_win, on_lost, difficulty);
+    }
+}
+
+GameMode GameplayManager::get_last_played_game_mode_from_persistent_data() const {
+    GameMode latest_mode = GameMode::GAME_MODE_DEFAULT;
+    DateTime latest_date;
+    for (std::size_t index = 0; index < game_modes_amount; ++index) {
+        const auto game_mode = static_cast<GameMode>(index);
+        const auto& progress = _components._persistent_data_controller->get_game_mode_save(game_mode);
+        const LevelScore* score = progress.find_level_score(progress._last_played_level_id);
+        if (score != nullptr && score->_play_attempts != 0 &&
+            ToolsController::DateTimeIsAfter(score->_last_game._date_start, latest_date)) {
+            latest_mode = game_mode;
+            latest_date = score->_last_game._date_start;
+        }
+    }
+    return latest_mode;
+}
+
+void GameplayManager::on_application_pause(bool /*is_paused*/) {
+    hub().publish(EventPersistantDataSaveIfDirty{});
+}
+
+void GameplayManager::on_application_quit() {
+    hub().publish(EventPersistantDataSaveIfDirty{});
+}
+
+} // namespace tw

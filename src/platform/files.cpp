@@ -1,0 +1,111 @@
+#include "platform/files.h"
+
+#include <fmt/core.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <system_error>
+#include <utility>
+
+namespace tw {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// An open file, whose every failure throws with the file's name.
+class OpenFile {
+public:
+    OpenFile(fs::path path, int flags) : _path(std::move(path)) {
+        constexpr mode_t readable_by_all = 0644;
+        _descriptor = retry([&] { return ::open(_path.c_str(), flags | O_CLOEXEC, readable_by_all); });
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (_descriptor >= 0) {
+            ::close(_descriptor);
+        }
+    }
+
+    [[nodiscard]] std::string read_all() const {
+        std::string bytes;
+        std::array<char, 16384> chunk{};
+        while (const ssize_t size = retry([&] { return ::read(_descriptor, chunk.data(), chunk.size()); })) {
+            bytes.append(chunk.data(), size);
+        }
+        return bytes;
+    }
+
+    void write_all(std::string_view bytes) const {
+        while (!bytes.empty()) {
+            bytes.remove_prefix(retry([&] { return ::write(_descriptor, bytes.data(), bytes.size()); }));
+        }
+    }
+
+    /// Some file systems report a failed write only here.
+    void flush_and_close() {
+        retry([&] { return ::fsync(_descriptor); });
+        if (::close(std::exchange(_descriptor, -1)) != 0) {
+            fail();
+        }
+    }
+
+private:
+    template <class Call>
+    std::invoke_result_t<Call> retry(Call call) const {
+        auto result = call();
+        while (result < 0 && errno == EINTR) {
+            result = call();
+        }
+        if (result < 0) {
+            fail();
+        }
+        return result;
+    }
+
+    [[noreturn]] void fail() const {
+        const int error = errno;
+        throw std::system_error(error, std::generic_category(), _path.string());
+    }
+
+    fs::path _path;
+    int _descriptor = -1;
+};
+
+} // namespace
+
+std::string read_whole_file(const fs::path& file) {
+    return OpenFile{file, O_RDONLY}.read_all();
+}
+
+void replace_file(const fs::path& file, std::string_view bytes) {
+    fs::create_directories(fs::absolute(file).parent_path());
+    // Two runs of one game must not write into the same temporary file.
+    const fs::path temporary = fmt::format("{}.{}.tmp", file.string(), ::getpid());
+    try {
+        OpenFile output{temporary, O_WRONLY | O_CREAT | O_TRUNC};
+        output.write_all(bytes);
+        output.flush_and_close();
+        fs::rename(temporary, file);
+    } catch (const std::system_error&) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        throw;
+    }
+}
+
+fs::path move_file_aside(const fs::path& file, std::string_view label) {
+    for (int number = 1;; ++number) {
+        fs::path aside = fmt::format("{}.{}-{}", file.string(), label, number);
+        if (!fs::exists(fs::symlink_status(aside))) {
+            fs::rename(file, aside);
+            return aside;
+        }
+    }
+}
+
+} // namespace tw
