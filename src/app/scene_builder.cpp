@@ -1,5 +1,6 @@
 #include "app/scene_builder.h"
 
+#include "app/core/core_builder.h"
 #include "app/scene_context.h"
 #include "app/sound/sound_builder.h"
 
@@ -7,6 +8,7 @@ namespace tw {
 
 void build_scene(SceneContext& context) {
     build_sound(context);
+    build_core(context);
 }
 
 } // namespace tw

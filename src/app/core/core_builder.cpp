@@ -9,6 +9,7 @@
 #include "presentation/appearance/theme_defaults.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/local_sinks.h"
+#include "ui/theming/ui_customization_manager.h"
 
 namespace tw {
 
@@ -35,7 +36,8 @@ void build_levels_manager(SceneContext& context) {
         &context.add_controller<LevelsManager>("levels_manager", context._components, definition);
 }
 
-ThemeData get_default_theme_data(const Features& features) {
+ThemeData get_default_theme_data(const Components& components) {
+    const bool is_crossword = components._features->is_support(Feature::feature_pellamy);
     return {
         ._tiles_shape = theme_defaults::tile_shape,
         ._tiles_color = theme_defaults::tile_color,
@@ -45,8 +47,8 @@ ThemeData get_default_theme_data(const Features& features) {
         ._font = theme_defaults::font,
         ._group_style = theme_defaults::group_style,
         ._surface = theme_defaults::surface,
-        ._ui = features.is_support(Feature::build_flavor_tiltwise) ? 2U : 1U,
-        ._immovable_texture = theme_defaults::immovable_texture(features.is_support(Feature::feature_pellamy)),
+        ._ui = components._ui_customization_manager->theme_ui_default_index_in_list(),
+        ._immovable_texture = theme_defaults::immovable_texture(is_crossword),
     };
 }
 
@@ -54,8 +56,9 @@ void build_save_controller(SceneContext& context) {
     Components& components = context._components;
     SaveDefaults defaults{
         ._default_difficulty = context._game._default_difficulty,
-        ._default_theme = get_default_theme_data(context._game._features),
-        ._level_get_amount = [&components](GameMode mode) { return components._levels_manager->level_get_amount(mode); },
+        ._default_theme = get_default_theme_data(components),
+        ._level_get_amount =
+            [&components](GameMode mode) { return components._levels_manager->level_get_amount(mode); },
     };
     components._persistent_data_controller =
         &context.add_controller<PersistentDataController>("save_controller", std::move(defaults));

@@ -12,6 +12,7 @@
 #include "presentation/appearance/tiles_appearance.h"
 #include "presentation/camera/camera_control.h"
 #include "presentation/sound/audio_effects.h"
+#include "ui/theming/ui_customization_manager.h"
 #include "ui/windows/ui_control_main.h"
 #include "ui/windows/ui_controller.h"
 
@@ -52,6 +53,7 @@ void GameplayManager::start_presentation(float difficulty) {
     _components._camera_control->init();
     _components._ui_control_main->slider_main_difficulty_update(difficulty);
     difficulty_change(difficulty);
+    _components._ui_customization_manager->theme_load_ui();
     if (TilesAppearance* tiles_appearance = _components._tiles_appearance) {
         tiles_appearance->init();
     }

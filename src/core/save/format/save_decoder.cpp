@@ -193,7 +193,8 @@ PersistentData decode_persistent_data(std::string_view bytes) {
 
     PersistentData state;
     try {
-        Decoder::get(msgpack::unpack(bytes.data(), bytes.size()).get(), state);
+        msgpack::zone memory;
+        Decoder::get(msgpack::unpack(memory, bytes.data(), bytes.size()), state);
     } catch (const msgpack::type_error&) {
         throw SaveFormatError("expected a number");
     }
