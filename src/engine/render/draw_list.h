@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace tw {
 
@@ -16,6 +17,7 @@ class Material;
 class Mesh;
 class Texture;
 struct Frame;
+struct Piece;
 struct Sprite;
 
 struct DrawVertex {
@@ -95,6 +97,12 @@ private:
     void append(std::span<const DrawVertex> vertices, std::span<const std::uint32_t> indices, const Paint& paint);
     /// How many screen pixels a local unit covers around that point, along x and along y.
     [[nodiscard]] Vec2 pixels_per_unit(Vec2 point) const;
+    /// Nothing for a point behind the camera.
+    [[nodiscard]] std::optional<Vec2> to_screen(Vec3 world) const;
+    /// What can be seen of the box around these points of the world.
+    [[nodiscard]] Rect visible_bounds(std::span<const Vec3> points) const;
+    /// A piece in the present state, with nothing in it yet.
+    [[nodiscard]] Piece start_piece(const Rect& bounds) const;
 
     Frame& _frame;
     Mat4 _to_clip;
@@ -104,6 +112,10 @@ private:
     const Material* _material = nullptr;
     std::optional<Rect> _clip;
     float _alpha = 1.0F;
+    int _sort_order = 0;
+    float _depth = 0.0F;
+    /// Kept between calls to spare allocations.
+    std::vector<Vec3> _world_points;
 };
 
 } // namespace tw

@@ -49,6 +49,7 @@ private:
 
     int _sort_order = 0;
     std::vector<std::shared_ptr<Material>> _materials;
+    bool _is_watched = false;
     std::uint64_t _seen_revisions = 0;
 };
 
