@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include <algorithm>
 #include <cmath>
 

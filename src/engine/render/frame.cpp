@@ -3,6 +3,7 @@
 #include "engine/render/material.h"
 
 #include <algorithm>
+#include <functional>
 #include <tuple>
 
 namespace tw {

@@ -12,7 +12,10 @@ class Scene;
 /// The default framebuffer needs neither depth nor multisampling.
 class Renderer {
 public:
-    Renderer();
+    /// How the edges of meshes are smoothed: unless told, by multisampling only where there is a graphics card.
+    enum class Smoothing { automatic, multisampled };
+
+    explicit Renderer(Smoothing smoothing = Smoothing::automatic);
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer();

@@ -60,7 +60,7 @@ std::vector<RibbonPoint> Ribbon::samples() const {
             const float t = static_cast<float>(step) / steps_between_points;
             samples.push_back({curve_point(before, from._position, to._position, after, t),
                                mix(from._width, to._width, t), mix(from._color, to._color, t),
-                               mix(from._normal, to._normal, t)});
+                               mix<Vec3>(from._normal, to._normal, t)});
         }
     }
     samples.push_back(_points.back());
@@ -77,7 +77,7 @@ Vec3 Ribbon::position_at(float share) const {
     for (std::size_t i = 1; i < curve.size(); ++i) {
         if (wanted < distances[i]) {
             const float t = (wanted - distances[i - 1]) / (distances[i] - distances[i - 1]);
-            return mix(curve[i - 1]._position, curve[i]._position, t);
+            return mix<Vec3>(curve[i - 1]._position, curve[i]._position, t);
         }
     }
     return curve.empty() ? Vec3{0.0F} : curve.back()._position;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/render/gpu/gl_name.h"
+#include "engine/render/gpu/gpu_cache.h"
+#include "engine/render/texture.h"
+
+namespace tw {
+
+/// Decodes and uploads textures when they are first needed.
+class GpuTextures {
+public:
+    enum class Sampling { picture, repeating_picture, without_mipmaps };
+
+    GpuTextures();
+
+    void forget_dead() { _uploads.forget_dead(); }
+    /// Null binds plain white. An SVG is drawn anew when `scale`, the screen pixels for each of its own, outgrows it.
+    void bind(int unit, Texture* texture, Sampling sampling, float scale = 1.0F);
+    /// For a texture that is drawn into.
+    void bind_name(int unit, unsigned name) const;
+
+private:
+    struct Upload {
+        GlName _name{GlName::Kind::texture};
+        /// The greatest scale that it serves; below 0 before the first upload.
+        float _scale = -1.0F;
+        std::size_t _writes_seen = 0;
+    };
+
+    static void upload_picture(const Texture& texture, Upload& upload, float scale);
+    static void upload_field(const Texture& texture, Upload& upload);
+
+    GpuCache<Texture, Upload> _uploads;
+    std::shared_ptr<Texture> _white;
+    GlName _picture_sampler{GlName::Kind::sampler};
+    GlName _repeating_sampler{GlName::Kind::sampler};
+    GlName _plain_sampler{GlName::Kind::sampler};
+};
+
+} // namespace tw
