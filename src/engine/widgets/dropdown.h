@@ -61,6 +61,7 @@ public:
     [[nodiscard]] std::string caption() const override;
     void on_pointer_click(const PointerEvent& event) override;
     bool on_key(Key key) override;
+    [[nodiscard]] bool keeps_focus_for(const Node& pressed) const override;
 
     Signal<int> _on_value_changed;
     /// Whenever what it shows has changed, also silently or through new options. For looks only.

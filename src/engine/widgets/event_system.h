@@ -37,7 +37,7 @@ private:
     void begin_drag();
     void release(bool may_click);
     void hover(Node* node);
-    [[nodiscard]] Node* handler_under_pointer() const;
+    [[nodiscard]] bool filter_key(Key key) const;
 
     Scene& _scene;
     std::vector<Handle<Canvas>> _canvases;

@@ -59,6 +59,12 @@ public:
     void arrange() override;
 
     LayoutGroupDefinition _definition;
+
+private:
+    /// The axis along which the children line up: 0 for x, 1 for y.
+    [[nodiscard]] int axis() const { return _definition._direction == Direction::row ? 0 : 1; }
+    /// The gaps and the children that are not flexible.
+    [[nodiscard]] float fixed_length(const std::vector<RectTransform*>& children) const;
 };
 
 /// Equal cells in rows, from the top left, the whole block centred across.

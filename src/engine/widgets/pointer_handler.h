@@ -21,6 +21,8 @@ public:
     virtual void on_pointer_enter(const PointerEvent& /*event*/) {}
     virtual void on_pointer_exit(const PointerEvent& /*event*/) {}
     virtual void on_pointer_down(const PointerEvent& /*event*/) {}
+    /// For every press on or below the node, whoever handles it.
+    virtual void on_pointer_down_within() {}
     /// Ends every press, also one that a scroll view has taken over.
     virtual void on_pointer_up(const PointerEvent& /*event*/) {}
     /// After an up on the node where the press began.

@@ -5,6 +5,15 @@
 #include <glm/common.hpp>
 
 namespace tw {
+namespace {
+
+/// Layouts run every frame, and their rounding errors must not count as movement.
+bool is_same_place(Vec2 first, Vec2 second) {
+    constexpr float tolerance = 0.001F;
+    return glm::distance(first, second) < tolerance;
+}
+
+} // namespace
 
 Placement Placement::at(Vec2 anchor, Vec2 offset, Vec2 size) {
     return {._anchor_min = anchor,
@@ -69,7 +78,7 @@ void RectTransform::set_size_delta(Vec2 size_delta) {
 
 void RectTransform::set_anchored_position(Vec2 position) {
     const Vec3 local = to_local_position(position);
-    if (local != node().local_position()) {
+    if (!is_same_place(Vec2{local}, Vec2{node().local_position()})) {
         node().set_local_position(local);
     }
 }
@@ -100,7 +109,7 @@ void RectTransform::set_offsets(Vec2 min, Vec2 max) {
 }
 
 void RectTransform::set_size(Vec2 size) {
-    if (size != _size) {
+    if (!is_same_place(size, _size)) {
         set_size_delta(size - anchor_box()._size);
     }
 }
@@ -125,7 +134,7 @@ void RectTransform::occupy(const Rect& slot) {
     follow_parent();
     const Rect anchored_slot{slot._min - _origin, slot._size};
     set_size(slot._size);
-    if (_slot != anchored_slot) {
+    if (!_slot || !is_same_place(_slot->_min, anchored_slot._min) || !is_same_place(_slot->_size, slot._size)) {
         _slot = anchored_slot;
         set_anchored_position(anchored_slot._min + slot._size * _pivot);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/color.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/pointer_handler.h"
 
@@ -26,7 +27,7 @@ public:
     /// Shows a thin bar of this colour at the right edge whenever there is something to scroll.
     void show_scroll_bar(Color color);
 
-    void on_pointer_down(const PointerEvent& event) override;
+    void on_pointer_down_within() override;
     [[nodiscard]] bool on_begin_drag(const PointerEvent& event) override;
     void on_drag(const PointerEvent& event) override;
     void on_end_drag(const PointerEvent& event) override;

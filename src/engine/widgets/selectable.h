@@ -60,6 +60,8 @@ public:
     virtual bool on_key(Key /*key*/) { return false; }
     virtual void on_text(const std::string& /*text*/) {}
     virtual void on_focus_changed(bool has_focus);
+    /// Whether a press on that node leaves the focus here.
+    [[nodiscard]] virtual bool keeps_focus_for(const Node& pressed) const;
 
 protected:
     void on_enable() override;
@@ -74,6 +76,7 @@ private:
     void fade_tint();
     void spring_scale();
     [[nodiscard]] Color state_tint() const;
+    [[nodiscard]] bool is_locked() const;
 
     RectTransform& _rect;
     HitArea& _hit_area;

@@ -41,8 +41,9 @@ private:
     void on_update() override;
     void insert(std::string_view text);
     void erase(std::size_t index);
+    void move_caret(std::size_t index);
+    void notify_if_changed(const std::string& previous);
     void show();
-    [[nodiscard]] float caret_x(std::size_t index) const;
 
     TextFieldDefinition _definition;
     Image& _caret;
