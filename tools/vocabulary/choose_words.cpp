@@ -24,9 +24,10 @@ constexpr std::array list_sizes{10, 20, 35, 40, 50, 55, 60, 70};
 /// Each word with the size of the first list that has it.
 using Candidates = std::unordered_map<std::string, int>;
 
-class Exclusions {
+/// One of our own lists of words, whose entries may stand for a word's forms too.
+class WordList {
 public:
-    explicit Exclusions(const std::filesystem::path& file) {
+    explicit WordList(const std::filesystem::path& file) {
         std::ifstream input{file};
         if (!input) {
             throw std::runtime_error("cannot read " + file.string());
@@ -69,7 +70,7 @@ bool is_plain_word(const std::string& word) {
            word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos;
 }
 
-Candidates read_candidates(const std::filesystem::path& folder, const Exclusions& exclusions) {
+Candidates read_candidates(const std::filesystem::path& folder, const WordList& exclusions) {
     Candidates candidates;
     for (const int size : list_sizes) {
         for (const char* spelling : {"english", "american"}) {
@@ -107,6 +108,12 @@ int stem_list_size(const std::string& word, const Candidates& candidates) {
     return 0;
 }
 
+/// How many words begin with this one. Common words breed forms and compounds.
+int family_size(const std::string& word, const std::vector<std::string>& sorted_words) {
+    const auto first = std::lower_bound(sorted_words.begin(), sorted_words.end(), word);
+    return static_cast<int>(std::lower_bound(first, sorted_words.end(), word + '~') - first);
+}
+
 /// FNV-1a: where a list has to be cut, this spreads the cut over the alphabet.
 std::uint32_t scatter(const std::string& word) {
     std::uint32_t hash = 2166136261U;
@@ -116,12 +123,19 @@ std::uint32_t scatter(const std::string& word) {
     return hash;
 }
 
-/// The commonest words of each length. Within one list, plain words go before forms of common words, and those
-/// before forms of rare ones.
-std::vector<std::string> choose(const Candidates& candidates) {
-    std::vector<std::tuple<int, int, std::uint32_t, std::string>> ranked;
+/// The commonest words of each length. Our everyday words go first. Within one list plain words go before
+/// forms of common words, and those before forms of rare ones; among equals, the larger family wins.
+std::vector<std::string> choose(const Candidates& candidates, const WordList& everyday) {
+    std::vector<std::string> sorted_words;
     for (const auto& [word, size] : candidates) {
-        ranked.emplace_back(size, stem_list_size(word, candidates), scatter(word), word);
+        sorted_words.push_back(word);
+    }
+    std::sort(sorted_words.begin(), sorted_words.end());
+
+    std::vector<std::tuple<bool, int, int, int, std::uint32_t, std::string>> ranked;
+    for (const auto& [word, size] : candidates) {
+        ranked.emplace_back(!everyday.has(word), size, stem_list_size(word, candidates),
+                            -family_size(word, sorted_words), scatter(word), word);
     }
     std::sort(ranked.begin(), ranked.end());
 
@@ -152,12 +166,12 @@ void write(const std::vector<std::string>& words, const std::filesystem::path& f
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    if (arguments.size() != 3) {
-        std::cerr << "Usage: tilewright-choose-words SCOWL_FOLDER EXCLUDED_WORDS OUTPUT\n";
+    if (arguments.size() != 4) {
+        std::cerr << "Usage: tilewright-choose-words SCOWL_FOLDER EVERYDAY_WORDS EXCLUDED_WORDS OUTPUT\n";
         return 2;
     }
     try {
-        write(choose(read_candidates(arguments[0], Exclusions{arguments[1]})), arguments[2]);
+        write(choose(read_candidates(arguments[0], WordList{arguments[2]}), WordList{arguments[1]}), arguments[3]);
     } catch (const std::exception& error) {
         std::cerr << "tilewright-choose-words: " << error.what() << '\n';
         return 1;
