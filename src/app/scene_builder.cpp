@@ -1,6 +1,7 @@
 #include "app/scene_builder.h"
 
 #include "app/core/core_builder.h"
+#include "app/input/input_builder.h"
 #include "app/scene_context.h"
 #include "app/sound/sound_builder.h"
 
@@ -8,6 +9,8 @@ namespace tw {
 
 void build_scene(SceneContext& context) {
     build_sound(context);
+    build_input(context);
+    build_frame_rate_overlay(context);
     build_core(context);
 }
 

@@ -6,7 +6,6 @@
 
 namespace tw {
 
-class AnimationSquashWhenEnabled;
 class Button;
 class Text;
 class UICustomizedElement;
@@ -21,8 +20,8 @@ public:
 
     Button* _button = nullptr;
     Text* _text = nullptr;
-    /// May be absent.
-    AnimationSquashWhenEnabled* _animation_squash_when_enabled = nullptr;
+    /// An AnimationSquashWhenEnabled, which pulses the button. May be absent.
+    Component* _animation_squash_when_enabled = nullptr;
     Color _color_text_default = colors::white;
     UICustomizedElement* _customized_element = nullptr;
 };
