@@ -2,6 +2,7 @@
 
 #include "app/core/core_builder.h"
 #include "app/input/input_builder.h"
+#include "app/looks/looks_builder.h"
 #include "app/scene_context.h"
 #include "app/sound/sound_builder.h"
 
@@ -9,6 +10,7 @@ namespace tw {
 
 void build_scene(SceneContext& context) {
     build_sound(context);
+    build_looks(context);
     build_input(context);
     build_frame_rate_overlay(context);
     build_core(context);

@@ -14,10 +14,9 @@
 
 namespace tw {
 
-class Font;
 class Material;
 class Mesh;
-class Sprite;
+struct Sprite;
 enum class BoosterType;
 
 struct AppearanceTileMeshes {
@@ -52,7 +51,8 @@ struct AppearanceTextColor {
 };
 
 struct AppearanceTextFont {
-    std::shared_ptr<Font> _text_font;
+    /// One of `fonts`.
+    std::string _text_font;
 };
 
 struct AppearanceFace {
@@ -137,13 +137,14 @@ private:
         _records;
 };
 
-/// One entry of a settings dropdown. Its meshes and pictures are made only when it is chosen or shown.
+/// One entry of a settings dropdown. Its meshes are made only when it is chosen.
 struct AppearanceOption {
     std::string _name;
     /// Puts the option's record into a theme.
     std::function<void(AppearancePropertiesForTile&)> _add_to;
-    /// A small square picture of the option; an empty function where the name says all.
-    std::function<std::shared_ptr<const Sprite>()> _picture;
+    /// A small square picture of the option; null where the name says all.
+    std::shared_ptr<const Sprite> _picture;
+    Color _picture_color = colors::white;
 };
 
 } // namespace tw

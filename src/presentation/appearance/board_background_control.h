@@ -9,7 +9,6 @@
 
 namespace tw {
 
-class BoardLogicalState;
 class BoardObjectsControl;
 class IndicationFrames;
 class Material;
@@ -28,8 +27,8 @@ public:
 struct BoardBackgroundDefinition {
     /// Its root carries a TileBackgroundControl.
     ObjectTemplate _cell_template;
-    /// The backdrop of the whole board.
-    SpriteRenderer* _background_whole_sprite_renderer = nullptr;
+    /// The backdrop of the whole board. Every shape on it or below it is given the board's size.
+    Node* _background_whole = nullptr;
     std::shared_ptr<Material> _sprite_default;
     std::shared_ptr<Material> _sprite_indication_material;
     /// For a crossword cell that two words cross.
@@ -53,7 +52,7 @@ public:
     void fill();
     void clear();
 
-    /// Null where no cell was made.
+    /// Null where no cell was made, also off the grid.
     [[nodiscard]] TileBackgroundControl* tile_background_control_get(IVec2 position) const;
     [[nodiscard]] const std::shared_ptr<Material>& get_chess_material(IVec2 position) const;
 
@@ -71,22 +70,23 @@ public:
     void position_indication_external_clear_all();
 
     static constexpr Color frame_not_indicating{0.0F, 0.0F, 0.0F, 0.3F};
-    /// The side of the backdrop's picture at scale 1.
-    static constexpr float background_whole_initial_size = 0.32F;
 
 private:
     /// A cell and its warnings, which thus end with the board.
     struct Cell {
         Handle<TileBackgroundControl> _control;
+        /// What the inside wears while it shows no warning.
+        std::shared_ptr<Material> _material_at_rest;
         std::optional<MergeIndicationType> _internal_indication;
         bool _has_external_indication = false;
     };
 
     [[nodiscard]] bool is_crossword() const;
+    /// Nothing where no cell was made.
     [[nodiscard]] std::optional<std::size_t> index_of(IVec2 position) const;
     [[nodiscard]] std::optional<MergeIndicationType> internal_indication_at(IVec2 position) const;
     [[nodiscard]] const std::shared_ptr<Material>& indication_material(MergeIndicationType indication_type) const;
-    void make_cell(IVec2 position, bool is_caution);
+    [[nodiscard]] Cell make_cell(IVec2 position, bool is_caution);
     void color_crossword_cell(SpriteRenderer& inside, IVec2 position) const;
     void place_backdrop();
 

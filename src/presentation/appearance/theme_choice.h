@@ -3,8 +3,11 @@
 #include "presentation/appearance/appearance_properties.h"
 
 #include <array>
+#include <cstdint>
 
 namespace tw {
+
+class Features;
 
 /// What the player can choose about the tiles: one settings row each, in the order in which they are loaded.
 enum class ThemeChoice {
@@ -19,7 +22,19 @@ enum class ThemeChoice {
     immovable_texture,
 };
 
-inline constexpr std::size_t theme_choices_amount = 9;
+inline constexpr std::array theme_choices{
+    ThemeChoice::tiles_shapes,    ThemeChoice::borders_colors, ThemeChoice::dice_shape,
+    ThemeChoice::dice_dots_color, ThemeChoice::text_color,     ThemeChoice::font,
+    ThemeChoice::group_style,     ThemeChoice::surface,        ThemeChoice::immovable_texture,
+};
+inline constexpr std::size_t theme_choices_amount = theme_choices.size();
+
+[[nodiscard]] constexpr std::size_t to_index(ThemeChoice choice) {
+    return static_cast<std::size_t>(choice);
+}
+
+/// The option that a fresh save starts with.
+[[nodiscard]] std::uint32_t default_index_of(ThemeChoice choice, const Features& features);
 
 /// The option list behind one dropdown.
 struct AppearancePropertiesInput {

@@ -8,7 +8,6 @@
 
 namespace tw {
 
-class Bloom;
 class BoardLogicalState;
 class Dropdown;
 class TileControl;
@@ -20,8 +19,9 @@ struct TilesAppearanceDefinition {
     AppearanceOption _theme_boosters_meshes;
     TileShading _shading;
     std::vector<ColorPalette> _color_palettes;
-    /// Takes its intensity from the chosen dots; may be null.
-    Bloom* _post_processing = nullptr;
+    std::shared_ptr<const Sprite> _sprite_line_corner_right_down;
+    std::shared_ptr<const Sprite> _sprite_line_edge_down;
+    std::shared_ptr<const Sprite> _sprite_line_horizontal;
 };
 
 /// Decides how tiles look. It holds the option lists of the settings window and the theme made of the chosen options,
@@ -85,13 +85,13 @@ private:
     [[nodiscard]] std::uint32_t hidden_options(ThemeChoice choice) const;
     void theme_load(ThemeChoice choice);
     void show_in_dropdown(ThemeChoice choice);
+    /// Drops the materials that a new option has made stale, and sets what else follows from it.
     void apply_side_effects(ThemeChoice choice);
     [[nodiscard]] Tiles& tiles_of(TileLookIdentifier identifier);
 
     Components& _components;
     ThemeOptions _theme_options;
     AppearanceOption _theme_boosters_meshes;
-    Bloom* _post_processing;
     ColorsPalettes _colors_palettes;
 
     AppearancePropertiesForTile _theme_active;

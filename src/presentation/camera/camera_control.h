@@ -46,10 +46,9 @@ public:
     [[nodiscard]] float get_distance_from_camera(Vec3 world_position) const;
 
 private:
-    /// The bands and what is left between them, in the pixels of the present screen.
+    /// The top band and what is left between the two, in the pixels of the present screen.
     struct Bands {
         float _top;
-        float _bottom;
         float _free_height;
     };
 

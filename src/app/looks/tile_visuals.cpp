@@ -1,0 +1,87 @@
+#include "app/looks/board_looks.h"
+#include "app/looks/looks_builder.h"
+#include "app/looks/sort_orders.h"
+#include "app/scene_context.h"
+#include "engine/render/assets.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/shape_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/text/text.h"
+#include "presentation/appearance/indication_frames.h"
+#include "presentation/appearance/meshes/tile_meshes.h"
+
+namespace tw {
+namespace {
+
+constexpr Vec3 face_center{0.0F, flat_tile_lip / 2.0F, -flat_tile_half_depth - 0.004F};
+constexpr float font_size = 0.7F;
+constexpr Vec2 text_box{0.72F, 1.0F};
+constexpr float text_boldening = 0.012F;
+/// The outer frame's picture has room for its glow around the cell.
+constexpr float outer_frame_size = 1.2F;
+
+SpriteRenderer& add_frame(SceneContext& context, Node& parent, const std::string& kind, float size) {
+    auto& frame = parent.create_child(kind).add<SpriteRenderer>(
+        context._assets.sprite("art/tiles/board/frame_" + kind + ".svg"), sort_orders::indication_frame);
+    frame.set_size(Vec2{size});
+    frame.set_color(colors::white.with_alpha(0.0F));
+    return frame;
+}
+
+Text& add_face_text(Node& holder, const AppearancePropertiesForTile& theme) {
+    Node& node = holder.create_child("Text");
+    node.set_local_position(face_center);
+    const TextFormat format{._font = theme.find_if_can<AppearanceTextFont>()->_text_font,
+                            ._font_size = font_size,
+                            ._is_wrapping = false,
+                            ._is_auto_size = true,
+                            ._is_markup = false};
+    auto& text = node.add<Text>("", format, theme.find_if_can<AppearanceTextColor>()->_color);
+    text.set_box_size(text_box);
+    text.set_style({._face_dilate = text_boldening});
+    return text;
+}
+
+/// It spans the whole cell, so that the lines of neighbouring tiles meet.
+SpriteRenderer& add_face_picture(Node& holder) {
+    Node& node = holder.create_child("Face");
+    node.set_local_position(face_center);
+    auto& picture = node.add<SpriteRenderer>(nullptr, sort_orders::face_picture);
+    picture.set_size(Vec2{1.0F});
+    picture.set_enabled(false);
+    return picture;
+}
+
+/// Beside the holder, so that it stays on the floor while the tile spins.
+void add_contact_shadow(Node& tile_root, Color color) {
+    Node& node = tile_root.create_child("Shadow");
+    node.set_local_position({0.012F, -0.035F, flat_tile_half_depth});
+    node.add<ShapeRenderer>(
+        RoundedRect{._rect = {Vec2{-0.46F}, Vec2{0.92F}}, ._radius = 0.22F, ._color = color, ._softness = 0.07F},
+        sort_orders::tile_shadow);
+}
+
+} // namespace
+
+IndicationFrames& add_indication_frames(SceneContext& context, Node& parent) {
+    Node& node = parent.create_child("Frames");
+    SpriteRenderer& inner = add_frame(context, node, "inner", 1.0F);
+    SpriteRenderer& outer = add_frame(context, node, "outer", outer_frame_size);
+    return node.add<IndicationFrames>(inner, outer, context._scene.system<BoardLooks>()._material_blinking);
+}
+
+TileVisuals build_tile_visuals(SceneContext& context, Node& tile_root, TileMeshType mesh_type) {
+    const auto& looks = context._scene.system<BoardLooks>();
+    const AppearancePropertiesForTile& theme = looks._default_theme;
+    Node& holder = tile_root.create_child("Holder");
+    auto& mesh_renderer = holder.create_child("Mesh").add<MeshRenderer>(
+        theme.find_if_can<AppearanceTileMeshes>()->get_current_tile_mesh_by_type(mesh_type),
+        theme.find_if_can<AppearanceTileMaterial>()->_border);
+    if (mesh_type == TileMeshType::Full) {
+        add_contact_shadow(tile_root, looks._tile_shadow);
+    }
+    return {holder, mesh_renderer, add_face_text(holder, theme), add_face_picture(holder),
+            add_indication_frames(context, holder)};
+}
+
+} // namespace tw
