@@ -1,0 +1,140 @@
+#include "engine/render/drawing_test.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/shader.h"
+#include "engine/render/shape_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/text/text.h"
+
+#include <algorithm>
+#include <fstream>
+
+namespace tw {
+namespace {
+
+constexpr Color blue{0, 0, 1, 1};
+
+RoundedRect square(float side, Color color) {
+    return {._rect = {Vec2{-side / 2}, Vec2{side}}, ._radius = 0.1F, ._color = color};
+}
+
+/// One triangle pair of a distance field, two units wide.
+class FieldPatch final : public Drawable {
+public:
+    void draw(DrawList& list) override {
+        list.add_glyph({{{{-1, -1, 0}, {0, 0}}, {{-1, 1, 0}, {0, 1}}, {{1, 1, 0}, {1, 1}}, {{1, -1, 0}, {1, 0}}}},
+                       *_field);
+    }
+
+    std::shared_ptr<Texture> _field = Texture::distance_field({2, 2});
+};
+
+TEST_F(DrawingTest, SortOrderBeatsDepthAndOpaqueMeshesHideWhatIsBehind) {
+    node_at({0, 4, 5}).add<ShapeRenderer>(square(1, colors::red), 1);
+    node_at({0, 4, 0}).add<ShapeRenderer>(square(2, blue));
+    node_at({0, 4, 1}).add<ShapeRenderer>(square(3, colors::cyan));
+    add_tile({0, 0, 0}, std::make_shared<Material>());
+    node_at({0, 0, 1}).add<ShapeRenderer>(square(3, blue), 9);
+    node_at({0, 0, -1}).add<ShapeRenderer>(square(0.5F, colors::red.with_alpha(0.5F)));
+    draw();
+    EXPECT_TRUE(looks_like(color_at({0, 4}), colors::red));
+    EXPECT_TRUE(looks_like(color_at({0.8F, 4}), blue));
+    EXPECT_TRUE(looks_like(color_at({0.6F, 0}), colors::white));
+    EXPECT_TRUE(looks_like(color_at({0, 0}), {1, 0.5F, 0.5F}));
+}
+
+TEST_F(DrawingTest, LightsShapeABevel) {
+    add_tile({0, 0, 0}, lit({0.5F, 0.5F, 0.5F}));
+    draw();
+    EXPECT_GT(color_at({0, 0.93F}).r, color_at({0, -0.93F}).r + 0.1F);
+
+    const Color before = color_at({0, 0});
+    node_at({0, 0, -1}).add<Light>(Light::Kind::point, colors::red);
+    draw();
+    EXPECT_GT(color_at({0, 0}).r, before.r + 0.2F);
+    EXPECT_EQ(color_at({0, 0}).g, before.g);
+}
+
+TEST_F(DrawingTest, OnlyGlowingMaterialsBloomAndTheCameraCanSwitchThatOff) {
+    const auto glowing = std::make_shared<Material>();
+    glowing->set_glow(1);
+    add_tile({0, 3, 0}, glowing);
+    add_tile({0, -3, 0}, std::make_shared<Material>());
+    draw();
+    EXPECT_GT(color_at({1.08F, 3}).r, 0.1F);
+    EXPECT_TRUE(looks_like(color_at({1.08F, -3}), colors::black));
+
+    _camera.set_bloom_intensity(0);
+    draw();
+    EXPECT_TRUE(looks_like(color_at({1.08F, 3}), colors::black));
+}
+
+TEST_F(DrawingTest, EdgesOfMeshesAreSmoothWithAndWithoutMultisampling) {
+    add_tile({0, 0, 0}, std::make_shared<Material>()).node().set_euler({0, 0, 20});
+    for (const auto smoothing : {Renderer::Smoothing::automatic, Renderer::Smoothing::multisampled}) {
+        Renderer renderer{smoothing};
+        renderer.draw(_scene);
+        const std::vector<std::uint8_t> bytes = renderer.read_pixels()._bytes;
+        const auto greys = std::ranges::count_if(bytes, [](int byte) { return byte > 30 && byte < 225; }) / 3;
+        EXPECT_GT(greys, 200);
+        EXPECT_LT(greys, 1200);
+    }
+}
+
+TEST_F(DrawingTest, ABoardOfTilesCellsAndFacesTakesAHandfulOfCalls) {
+    const std::array materials{lit(colors::red), lit(blue)};
+    for (int i = 0; i < 36; ++i) {
+        const Vec3 place{1.4F * (i % 6) - 3.5F, 1.4F * (i / 6) - 3.5F, 0};
+        add_tile(place, materials[i % 2]).node().set_local_scale(Vec3{0.6F});
+        node_at(place + Vec3{0, 0, 1}).add<ShapeRenderer>(square(1.3F, colors::white));
+        node_at(place - Vec3{0, 0, 1}).add<Text>(std::to_string(i), TextFormat{._font_size = 0.6F});
+    }
+    draw();
+    EXPECT_LE(_renderer.draw_call_count(), 7);
+}
+
+TEST_F(DrawingTest, ASlicedPictureIsUprightKeepsItsRimAndStaysSharpAsItGrows) {
+    const TemporaryFolder folder;
+    std::ofstream{folder.path() / "a.svg"}
+        << R"(<svg width="12" height="12" data-border="0 0 0 6" data-pixels-per-unit="60">
+        <rect width="12" height="12" fill="#00f"/><rect width="12" height="4" fill="#f00"/></svg>)";
+    auto& picture = node_at({0, 0, 0}).add<SpriteRenderer>(Assets{ContentFolders{{folder.path()}}}.sprite("a.svg"));
+    draw();
+    picture.set_size({0.2F, 0.4F});
+    picture.node().set_local_scale(Vec3{30});
+    draw();
+    EXPECT_TRUE(looks_like(color_at({0, 4.03F}), colors::red));
+    EXPECT_TRUE(looks_like(color_at({0, 3.97F}), blue));
+}
+
+TEST_F(DrawingTest, AWriteToADistanceFieldReachesTheScreen) {
+    auto& patch = node_at({0, 0, 0}).add<FieldPatch>();
+    draw();
+    patch._field->write({1, 1}, {1, 1}, std::array<std::uint8_t, 1>{255});
+    draw();
+    EXPECT_TRUE(looks_like(color_at({0.8F, 0.8F}), colors::white));
+    EXPECT_TRUE(looks_like(color_at({0.8F, -0.8F}), colors::black));
+}
+
+TEST_F(DrawingTest, TheViewportCanBeOffset) {
+    _scene.set_screen({{300, 960}});
+    add_tile({0, 0, 0}, std::make_shared<Material>());
+    _renderer.draw(_scene, {120, 0});
+    _picture = _renderer.read_pixels();
+    EXPECT_TRUE(looks_like(color_at({0.9F, 0}), colors::white));
+    EXPECT_TRUE(looks_like(color_at({1.1F, 0}), colors::black));
+}
+
+TEST_F(DrawingTest, ABrokenShaderIsNamedOnceAndTheRestIsDrawn) {
+    add_tile({0, 3, 0}, std::make_shared<Material>(std::make_shared<Shader>("broken.glsl", "void main() { oops }")));
+    add_tile({0, 0, 0}, std::make_shared<Material>());
+    draw();
+    draw();
+    EXPECT_TRUE(_log.contains("broken.glsl"));
+    EXPECT_EQ(_log.take_errors().size(), 1U);
+    EXPECT_TRUE(looks_like(color_at({0, 0}), colors::white));
+}
+
+} // namespace
+} // namespace tw
