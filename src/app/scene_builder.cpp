@@ -3,6 +3,7 @@
 #include "app/core/core_builder.h"
 #include "app/input/input_builder.h"
 #include "app/looks/looks_builder.h"
+#include "app/progress/progress_builder.h"
 #include "app/scene_context.h"
 #include "app/sound/sound_builder.h"
 
@@ -13,6 +14,7 @@ void build_scene(SceneContext& context) {
     build_looks(context);
     build_input(context);
     build_frame_rate_overlay(context);
+    build_progress(context);
     build_core(context);
 }
 

@@ -1,3 +1,4 @@
+#include "board/drawer/boosters.h"
 #include "core/components.h"
 #include "core/events/save_events.h"
 #include "core/events/vfx_events.h"
@@ -5,6 +6,7 @@
 #include "core/flow/gameplay_manager.h"
 #include "core/input/screen_info.h"
 #include "core/levels/levels_manager.h"
+#include "core/progress/user_levels_progress.h"
 #include "core/save/controller/persistent_data_controller.h"
 #include "core/utilities/tools_controller.h"
 #include "engine/hub.h"
@@ -82,6 +84,10 @@ void GameplayManager::subscribe_tile_sounds() {
 }
 
 void GameplayManager::start_game_extensions(float difficulty) {
+    _components._user_levels_progress->init();
+    if (Boosters* boosters = _components._booster) {
+        boosters->init();
+    }
     if (GameplayControlInterface* flavor = _components._flavor_gameplay_control) {
         LevelsManager* levels = _components._levels_manager;
         const auto on_win = [levels] { levels->notify_level_completed(true); };
