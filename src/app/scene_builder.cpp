@@ -1,5 +1,6 @@
 #include "app/scene_builder.h"
 
+#include "app/board/board_builder.h"
 #include "app/core/core_builder.h"
 #include "app/input/input_builder.h"
 #include "app/looks/looks_builder.h"
@@ -13,6 +14,7 @@ void build_scene(SceneContext& context) {
     build_sound(context);
     build_looks(context);
     build_input(context);
+    build_board(context);
     build_frame_rate_overlay(context);
     build_progress(context);
     build_core(context);

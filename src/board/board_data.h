@@ -40,14 +40,12 @@ public:
     /// Leaves the cell with neither a state nor a tile object.
     void vacate(IVec2 position);
     void swap(IVec2 first, IVec2 second);
-    /// Whether a cell of the grid has no state or a vacant one.
+    /// Whether the position is a cell without a state or with a vacant one.
     [[nodiscard]] bool is_empty(IVec2 position) const;
 
 private:
-    [[nodiscard]] bool is_in_grid(IVec2 position) const;
     [[nodiscard]] std::size_t index_of(IVec2 position) const;
 
-    IVec2 _size{0};
     /// Row by row.
     std::vector<Handle<TileControl>> _tile_control;
 };

@@ -2,6 +2,7 @@
 
 #include "board/board_data.h"
 #include "board/building/tile_template.h"
+#include "board/model/tile_state_ptr.h"
 #include "core/features/game_mode.h"
 #include "engine/color.h"
 #include "engine/scene/component.h"
@@ -49,6 +50,7 @@ struct BoardInfo {
 /// everybody else to the part that does the work: the gestures, the mutations and the feedback.
 class BoardObjectsControl final : public Component {
 public:
+    /// Throws ContentError when the game's switches select no way to win.
     BoardObjectsControl(Components& components, BoardDefinition definition);
     ~BoardObjectsControl() override;
 
@@ -116,6 +118,7 @@ public:
     void put_one_in_right_place(const Callback& callback);
     /// The closing move of a won level, for show only.
     void move_all_from_outside_into_empty_spaces_in_the_board();
+    /// The toss button.
     void toss_new_tile_selective() const;
 
     [[nodiscard]] Components& components() const { return _components; }
@@ -132,7 +135,8 @@ private:
     void on_awake() override;
 
     void create_grid_tiles();
-    void create_outside_tiles();
+    void create_outside_tiles(TileStates states);
+    void show_chapter(const BoardDataForLevel& board_data_for_level) const;
 
     Components& _components;
     BoardDefinition _definition;

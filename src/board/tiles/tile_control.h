@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace tw {
 
@@ -99,7 +100,7 @@ public:
     [[nodiscard]] bool can_be_select() const { return !is_border(); }
     [[nodiscard]] bool can_indicate() const { return !is_border(); }
 
-    /// Puts the tile on its place in the outside list, to which a glide takes it back.
+    /// Gives the tile its place in the outside list. One that is outside goes there now; a glide takes it back.
     void position_in_outside_list_set(Vec3 local_position);
     [[nodiscard]] std::optional<Vec3> position_in_outside_list() const { return _position_in_outside_list; }
     void adjust_for_outside_the_board() const { collider_scale(_tile_size._collider_outside); }

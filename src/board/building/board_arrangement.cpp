@@ -1,0 +1,92 @@
+#include "board/building/board_arrangement.h"
+
+#include "board/board_objects_control.h"
+#include "board/tiles/tile_control.h"
+#include "core/components.h"
+#include "core/features/features.h"
+#include "core/input/screen_info.h"
+#include "engine/tween/tweens.h"
+#include "presentation/camera/camera_control.h"
+#include "ui/windows/ui_controller.h"
+
+#include <algorithm>
+
+namespace tw {
+
+namespace {
+
+/// The room that is kept free on each side of the board.
+constexpr float board_margin = tile_half_pitch * 0.5F;
+
+} // namespace
+
+BoardArrangement::BoardArrangement(BoardObjectsControl& board, float align_vertical_from_top)
+    : _board(board), _align_vertical_from_top(align_vertical_from_top) {
+    // A frame later, so that the camera has followed the new screen.
+    board.scene()._on_screen_changed.connect(board,
+                                             [this] { tween::after(_board, 0s, [this] { on_screen_changed(); }); });
+}
+
+void BoardArrangement::board_objects_arrange(const BoardExtent& extent) {
+    _extent = extent;
+    const float middle_x = extent._top_left.x + extent._size.x * 0.5F;
+    _board.board_transform().set_local_position({-middle_x, -extent._top_left.y - board_margin, 0.0F});
+    _board._board_info = {
+        ._is_valid = true,
+        ._under_board_center_position_in_local = {middle_x, extent._top_left.y - extent._size.y - board_margin, 0.0F}};
+    fit_camera();
+
+    _listed_tiles.clear();
+    if (has_outside_list()) {
+        lay_out_outside_list();
+    }
+}
+
+bool BoardArrangement::has_outside_list() const {
+    return _board.features().is_support(Feature::outside_list);
+}
+
+void BoardArrangement::fit_camera() const {
+    const Components& components = _board.components();
+    CameraFit fit{._top = _extent._top_left.y + _board.board_transform().position().y + board_margin,
+                  ._size = _extent._size + 2.0F * board_margin,
+                  ._reserved_top = components._ui_controller->get_ui_top_preserved_in_default_pixels_y(true),
+                  ._align_vertical_from_top = _align_vertical_from_top};
+    if (has_outside_list()) {
+        const int entries = static_cast<int>(_board._outside_tiles_list.size());
+        fit._size.y += calculate_outside_list_sizes(entries, fit._size.x)._size.y;
+    }
+    components._camera_control->adjust_screen_size_by_world_object_size_and_reserved_for_ui_perspective(fit);
+}
+
+void BoardArrangement::lay_out_outside_list() {
+    for (const TileData& entry : _board._outside_tiles_list) {
+        if (std::ranges::find(_listed_tiles, entry._tile_control) == _listed_tiles.end()) {
+            _listed_tiles.push_back(entry._tile_control);
+        }
+    }
+    const ScreenInfo& screen = *_board.components()._screen_info;
+    const float width =
+        screen.get_screen_size_in_world_units(screen.get_default_screen_distance_from_board_in_z_axis()).x;
+    const int entries = static_cast<int>(_listed_tiles.size());
+    const OutsideListLines lines = calculate_outside_list_sizes(entries, width);
+
+    constexpr float margin = OutsideListLines::margin;
+    constexpr float step = margin + tile_pitch;
+    const float left = -_board.board_transform().local_position().x - lines._size.x * 0.5F;
+    const Vec2 first{left + margin + tile_half_pitch, -_extent._size.y - margin - tile_pitch - tile_half_pitch};
+    for (int index = 0; index < entries; ++index) {
+        const Vec2 column_and_line{index % lines._tiles_in_max_line, -(index / lines._tiles_in_max_line)};
+        _listed_tiles[index]->position_in_outside_list_set({first + step * column_and_line, 0.0F});
+    }
+}
+
+/// A narrower window would leave tiles beyond its edges, where nobody can pick them up.
+void BoardArrangement::on_screen_changed() {
+    if (_board._board_info._is_valid && has_outside_list() && !_board.is_valid_solution()) {
+        std::erase(_listed_tiles, Handle<TileControl>{});
+        lay_out_outside_list();
+    }
+}
+
+} // namespace tw

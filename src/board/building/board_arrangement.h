@@ -1,0 +1,34 @@
+#pragma once
+
+#include "board/building/board_geometry.h"
+#include "engine/handle.h"
+
+#include <vector>
+
+namespace tw {
+
+class BoardObjectsControl;
+class TileControl;
+
+/// Centres a built board, has the camera fit it between the bars of the interface, and lays the outside list out in
+/// lines below it.
+class BoardArrangement {
+public:
+    BoardArrangement(BoardObjectsControl& board, float align_vertical_from_top);
+
+    void board_objects_arrange(const BoardExtent& extent);
+
+private:
+    [[nodiscard]] bool has_outside_list() const;
+    void fit_camera() const;
+    void lay_out_outside_list();
+    void on_screen_changed();
+
+    BoardObjectsControl& _board;
+    float _align_vertical_from_top;
+    BoardExtent _extent;
+    /// The tiles that have a place in the lines, in their order. They keep it while they are on the board.
+    std::vector<Handle<TileControl>> _listed_tiles;
+};
+
+} // namespace tw

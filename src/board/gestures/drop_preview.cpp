@@ -1,0 +1,35 @@
+#include "board/gestures/drop_preview.h"
+
+#include "board/board_objects_control.h"
+#include "board/model/tile_state.h"
+#include "board/mutations/merge_plan.h"
+#include "board/mutations/mutation_system.h"
+#include "board/tiles/tile_control.h"
+#include "presentation/appearance/board_background_control.h"
+
+namespace tw {
+
+void DropPreview::background_position_indication_update(IVec2 position, const TileControl& moving_tile_control) {
+    BoardBackgroundControl& background = _board.background();
+    const std::uint32_t changes = _board.mutation_system()._mutation_event_history.get_changes_counter();
+    if (background.position_indication_internal_is_exist(position) &&
+        changes == _mutation_changes_on_last_position_indication_internal) {
+        return;
+    }
+    _mutation_changes_on_last_position_indication_internal = changes;
+
+    const TileState& state = *moving_tile_control.get_state_for_read_only();
+    const MergeWarning warning = state.tile_value_is_booster()
+                                     ? MergeWarning{}
+                                     : warning_regarding_merge(_board.board(), state._tile_int_value, position);
+    background.position_indication_external_replace(warning._mark_special_list, warning._merge_indication_type);
+    background.position_indication_external_add(warning._mark_regular_list, MergeIndicationType::regular);
+    background.position_indication_internal_replace(position, warning._merge_indication_type);
+}
+
+void DropPreview::background_position_indication_clear() const {
+    _board.background().position_indication_internal_clear_all();
+    _board.background().position_indication_external_clear_all();
+}
+
+} // namespace tw

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/math.h"
+
+#include <cstdint>
+
+namespace tw {
+
+class BoardObjectsControl;
+class TileControl;
+
+/// Shows on the board's background where a moving tile would land, and which dice it would merge with there.
+class DropPreview {
+public:
+    explicit DropPreview(BoardObjectsControl& board) : _board(board) {}
+
+    /// Cheap to call every frame: it does nothing while neither the cell nor the board has changed.
+    void background_position_indication_update(IVec2 position, const TileControl& moving_tile_control);
+    void background_position_indication_clear() const;
+
+private:
+    BoardObjectsControl& _board;
+    std::uint32_t _mutation_changes_on_last_position_indication_internal = 0;
+};
+
+} // namespace tw

@@ -1,0 +1,129 @@
+#include "board/tiles/tile_control.h"
+
+#include "board/board_objects_control.h"
+#include "board/feedback/board_events.h"
+#include "board/model/board_logical_state.h"
+#include "core/components.h"
+#include "core/input/touch_controller.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "presentation/appearance/indication_frames.h"
+#include "presentation/appearance/tiles_appearance.h"
+
+#include <glm/common.hpp>
+
+namespace tw {
+
+namespace {
+
+/// The frames lie just in front of the face, which is half the touch volume's depth away.
+constexpr float frames_depth_share = 0.49F;
+
+} // namespace
+
+void TileControl::init(BoardObjectsControl& board_objects_control, std::uint32_t unique_id, TileStatePtr tile_state,
+                       TileMeshType tile_mesh_type, const TileSize& tile_size) {
+    _board_objects_control = &board_objects_control;
+    _unique_id = unique_id;
+    _tile_mesh_type = tile_mesh_type;
+    _tile_size = tile_size;
+    reset_scale();
+    change_tile_state(std::move(tile_state));
+    _default_color = get_current_color_by_identifier();
+
+    collider_scale(is_outside() ? _tile_size._collider_outside : _tile_size._collider_inside);
+    // A border piece does not fill its cell, and a whole cell's collider would take the touches of the tiles beside it.
+    _parts._box_collider.set_enabled(!is_border());
+    indication_frames().position(_parts._box_collider.size().z * frames_depth_share);
+    indication_frames().init(!_tile_state->tile_value_is_booster());
+    board_objects_control._tiles_list.push_back(this);
+}
+
+void TileControl::destroy(TileControl* tile_control) {
+    if (is_destroyed(tile_control)) {
+        return;
+    }
+    tile_control->_is_marked_to_destroy = true;
+    std::erase(tile_control->_board_objects_control->_tiles_list, tile_control);
+    tile_control->tween_kill_any(true);
+    tile_control->appearance().tile_look_control_unregister(*tile_control, tile_control->_tile_last_look_identifier);
+    tile_control->node().destroy();
+}
+
+bool TileControl::is_destroyed(const TileControl* tile_control) {
+    return tile_control == nullptr || tile_control->_is_marked_to_destroy;
+}
+
+void TileControl::OnTouchDown() {
+    if (_tile_state->_is_immovable) {
+        publish_effect<EventStop>(hub(), node().position(), colors::red);
+    } else if (accepts_touches()) {
+        _board_objects_control->tile_on_mouse_down(*this);
+    }
+}
+
+void TileControl::OnTouchUp() {
+    // A die may have gone over to the rival since the press, and whatever waits for this release must still end.
+    if (!_is_marked_to_destroy) {
+        _board_objects_control->tile_on_mouse_up(*this);
+    }
+}
+
+bool TileControl::accepts_touches() const {
+    return !_is_marked_to_destroy && !_tile_locked_for_touch && !_board_objects_control->is_valid_solution();
+}
+
+IVec2 TileControl::position_in_board() const {
+    return _tile_state->_tile_position;
+}
+
+bool TileControl::is_outside() const {
+    return BoardLogicalState::is_invalid_position(_tile_state);
+}
+
+bool TileControl::is_border() const {
+    return _tile_state->tile_value_is_border();
+}
+
+TilesAppearance& TileControl::appearance() const {
+    return *_board_objects_control->components()._tiles_appearance;
+}
+
+void TileControl::indication_enable(IndicationType indication_type, bool is_enable, Color color) const {
+    indication_frames().indication_enable(indication_type, is_enable, color);
+}
+
+void TileControl::position_in_outside_list_set(Vec3 local_position) {
+    _position_in_outside_list = local_position;
+    if (is_outside()) {
+        node().set_local_position(local_position);
+    }
+}
+
+void TileControl::collider_scale(Vec3 size) const {
+    if (!_is_use_custom_collider) {
+        _parts._box_collider.set_size(size);
+    }
+}
+
+float TileControl::get_real_half_size_z() const {
+    return _tile_size._scale.z * _parts._box_collider.size().z * 0.5F;
+}
+
+Vec3 TileControl::get_face_plane_z_in_world(int level) const {
+    return {0.0F, 0.0F, -get_real_half_size_z() * static_cast<float>(2 * level + 1)};
+}
+
+Vec3 TileControl::tile_get_world_position_from_cursor_on_plane(int level, Vec2 offset_in_pixels) const {
+    const Components& components = _board_objects_control->components();
+    // A mouse can leave the window, and a tile that followed it there could never be picked up again.
+    const Vec2 point = glm::clamp(components._touch_controller->get_pointer_position() + offset_in_pixels, Vec2{0.0F},
+                                  Vec2{scene().screen()._size});
+    const Ray ray = components._main_camera->screen_to_ray(point);
+    const std::optional<float> distance = ray.distance_to_plane(get_face_plane_z_in_world(level), {0.0F, 0.0F, 1.0F});
+    const Vec3 face = distance ? ray.at(*distance) : Vec3{0.0F};
+    return face + Vec3{0.0F, 0.0F, get_real_half_size_z()};
+}
+
+} // namespace tw

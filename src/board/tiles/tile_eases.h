@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/tween/ease.h"
+
+namespace tw {
+
+class Random;
+
+// No two moves of a tile should look quite alike, so their curves are drawn.
+
+/// One that slows down toward its end.
+[[nodiscard]] Ease rotation_random_ease(Random& random);
+/// Any that does not fling a tile far off its way.
+[[nodiscard]] Ease move_random_ease(Random& random);
+[[nodiscard]] Ease get_ease_any(Random& random);
+
+} // namespace tw
