@@ -1,5 +1,8 @@
 #include "play/game_test.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace tw {
 namespace {
 
@@ -7,6 +10,25 @@ constexpr Seconds settling_time = 1s;
 constexpr int most_popups = 10;
 
 } // namespace
+
+bool is_full_run() {
+    return std::getenv("TILEWRIGHT_FULL_CHECK") != nullptr;
+}
+
+std::vector<std::string> shipped_games() {
+    std::vector<std::string> names;
+    for (const GameListing& game : list_games(games_folder())) {
+        names.push_back(game._name);
+    }
+    return names;
+}
+
+std::string name_as_test(const testing::TestParamInfo<std::string>& info) {
+    std::string name = std::filesystem::path{info.param}.replace_extension().string();
+    std::ranges::replace_if(
+        name, [](unsigned char letter) { return std::isalnum(letter) == 0; }, '_');
+    return name;
+}
 
 void GameTest::TearDown() {
     quit();

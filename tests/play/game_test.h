@@ -5,6 +5,12 @@
 
 namespace tw {
 
+/// Whether `./check --full` asks for every level and for long runs, in place of a sample.
+[[nodiscard]] bool is_full_run();
+[[nodiscard]] std::vector<std::string> shipped_games();
+/// Names a test after its game or its file.
+[[nodiscard]] std::string name_as_test(const testing::TestParamInfo<std::string>& info);
+
 /// Plays a whole game through the driver, with a save folder of its own. The test fails when it leaves an error
 /// in the log that it has not taken.
 class GameTest : public testing::Test {

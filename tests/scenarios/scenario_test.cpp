@@ -25,13 +25,6 @@ std::vector<std::string> scenario_files() {
     return files;
 }
 
-std::string test_name(const testing::TestParamInfo<std::string>& file) {
-    std::string name = std::filesystem::path{file.param}.replace_extension().string();
-    std::ranges::replace_if(
-        name, [](unsigned char letter) { return std::isalnum(letter) == 0; }, '_');
-    return name;
-}
-
 bool list_has(const Json& list, const std::string& wanted) {
     return std::ranges::any_of(list, [&](const Json& entry) {
         if (entry.contains("id")) {
@@ -101,7 +94,7 @@ TEST_P(Scenario, Plays) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, Scenario, testing::ValuesIn(scenario_files()), test_name);
+INSTANTIATE_TEST_SUITE_P(Files, Scenario, testing::ValuesIn(scenario_files()), name_as_test);
 
 } // namespace
 } // namespace tw

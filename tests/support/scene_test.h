@@ -19,6 +19,8 @@ public:
     ~CapturedLog();
 
     [[nodiscard]] bool contains(std::string_view text) const;
+    /// Forgets all but the errors.
+    void clear() { _lines = std::vector<std::string>{}; }
     /// The error lines since the last call.
     std::vector<std::string> take_errors();
 
