@@ -1,0 +1,88 @@
+#include "content_checker/rules/rules.h"
+#include "core/catalogue/level_file.h"
+#include "support/scene_test.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+namespace tw {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+struct BadLevel {
+    std::string_view _game;
+    std::string_view _lines;
+    std::string_view _expected;
+};
+
+const BadLevel bad_levels[] = {
+    {"numbers", "| 1 1 |\n| 2 . |", "a number that no other tile has"},
+    {"numbers", "| 1 . |\n| 2 . |", "exactly one vacancy"},
+    {"sums-swap", "| 1 + 1 = 3 |", "a board that is written solved"},
+    {"sums-swap", "| 7 / 2 = 3 |", "an exact division in row 1"},
+    {"sums-swap", "| 7 / 0 = 0 |", "an exact division in row 1"},
+    {"sums-swap", "| 1 = 1 < |", "a number or one of + - × / = in row 1, column 4"},
+    {"sums-swap", "| 1 *= 1 |", "a board that starts unsolved"},
+    {"sums-swap", "| 1 2 3 4 5 = 1 2 3 4 5 |", "a board that fits the screen"},
+    {"sums-slide", "| 1 *= 1 |\n| . *! ! |", "a vacancy that every movable tile can reach"},
+    {"words-swap", "| x q z |", "a board that is written solved"},
+    {"words-place", "| g o |", "more than 2 tiles"},
+    {"words-place", "| *c a t |", "no immovable tile"},
+    {"lines-swap", "| rd ld |\n| ru lu |", "a board that is written solved"},
+    {"lines-swap", "| er el xx |", "a line piece"},
+    {"groups-swap", "| 8 8 8 1 1 1 |", "a number below 8"},
+    {"sevens", "| . . . |", "12 vacant cells"},
+    {"sevens", "| . . 3 |", "a board that is written empty"},
+    {"dice-duel", "| . . . |", "spawn cells exactly where"},
+    {"dice-duel", "| . . . |\n| . @ . |\n| . . . |", "the spawn cell in row 2, column 2"},
+    {"story", "| g o _ a |", "no lone letter"},
+    {"story", "| g o ! |", "only letters and holes"},
+    {"story", "words_amount: 2\n| g o |", "words_amount: 1"},
+    {"story", "word_00: go\nword_position_00: 0,0\nword_direction_00: h\n| g o |", "word 00 to stand in the grid"},
+    {"story", "text: We #00#go#.\nword_00: go\n| g o |", "no space before #00#go#"},
+    {"story", "text: We#01#go#.\nword_00: go\n| g o |", "no mark in the text but"},
+    {"story", "text: 1\\n2\\n3\\n4\\n5\\n6\\n7\\n8\\n9\n| g o |", "a text of at most"},
+};
+
+/// A shipped game with these levels in place of its first mode.
+GameDefinition game_with(std::string_view name, const std::string& levels) {
+    GameDefinition game = load_game_definition(games_folder() / name);
+    game._all_levels._levels_sequences = {parse_level_file(levels, "bad.txt", LevelKind::board)._sequence};
+    return game;
+}
+
+class ContentRules : public testing::Test {
+    CapturedLog _log;
+};
+
+TEST_F(ContentRules, NameTheFileAndLevelOfABadBoard) {
+    for (const auto& [game, lines, expected] : bad_levels) {
+        EXPECT_THAT(check_game(game_with(game, fmt::format("\nlevel\n{}", lines))),
+                    Contains(HasSubstr(fmt::format("bad.txt:2: level 1: expected {}", expected))));
+    }
+}
+
+TEST_F(ContentRules, FindRepeatedLevelsAndModesThatDoNotGrow) {
+    GameDefinition game = game_with("words-swap", "level\n| d o g |");
+    game._all_levels._levels_sequences.push_back(game._all_levels._levels_sequences.front());
+    const std::vector<std::string> faults = check_game(game);
+    EXPECT_THAT(faults, Contains(HasSubstr("a board that differs from the one at bad.txt:1")));
+    EXPECT_THAT(faults, Contains(HasSubstr("larger boards in mode 2")));
+}
+
+TEST_F(ContentRules, FindSwitchesThatDoNotGoTogether) {
+    using enum Feature;
+    GameDefinition game = game_with("words-swap", "level\n| d o g |");
+    game._features = {feature_board, build_for_sliding, tiles_with_wedges, settings_visible_group_style};
+    const std::vector<std::string> faults = check_game(game);
+    for (const std::string_view expected :
+         {"a switch that says when the board is solved", "exactly one kind of camera", "outside_list, which",
+          "build_for_sliding or tiles_with_wedges", "build_with_1_level_groups", "the group-style row"}) {
+        EXPECT_THAT(faults, Contains(HasSubstr(fmt::format("game.json: expected {}", expected))));
+    }
+}
+
+} // namespace
+} // namespace tw
