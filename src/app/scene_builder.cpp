@@ -1,4 +1,5 @@
 #include "app/scene_builder.h"
+#include "app/animation/animation_builder.h"
 
 #include "app/board/board_builder.h"
 #include "app/core/core_builder.h"
@@ -13,6 +14,7 @@ namespace tw {
 void build_scene(SceneContext& context) {
     build_sound(context);
     build_looks(context);
+    build_animation(context);
     build_input(context);
     build_board(context);
     build_frame_rate_overlay(context);

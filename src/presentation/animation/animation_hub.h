@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/flow/level_complete_callback.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 
-#include <functional>
 #include <string>
 
 namespace tw {
@@ -17,8 +17,6 @@ class TextEffectWin;
 /// way on to whatever comes next. It also has the small hooks that scene controls can be bound to.
 class AnimationHub final : public Component {
 public:
-    using LevelCompleteCallback = std::function<void(bool is_replay_same_level)>;
-
     AnimationHub(Components& components, TextEffectWin& text_effect_win);
 
     void set_callback_level_end_start_next(LevelCompleteCallback callback);
@@ -46,7 +44,6 @@ public:
     Handle<Node> _suitcase_lid_holder;
 
 private:
-    void after_win_text();
     void after_rating();
     void start_next(bool is_replay_same_level);
 
