@@ -1,0 +1,38 @@
+#include "support/canvas_test.h"
+
+namespace tw {
+
+void CanvasTest::send(InputEvent event) {
+    _scene.system<Input>().push(std::move(event));
+    step();
+}
+
+void CanvasTest::tap(Vec2 position) {
+    down(position);
+    up(position);
+}
+
+void CanvasTest::drag(Vec2 from, Vec2 to) {
+    constexpr int frames = 10;
+    down(from);
+    for (int frame = 1; frame <= frames; ++frame) {
+        move(tw::mix(from, to, static_cast<float>(frame) / frames));
+    }
+}
+
+Node& CanvasTest::box(const Rect& on_screen) {
+    return create_rect(_canvas.node(), "box", Placement::at(anchors::bottom_left, on_screen._min, on_screen._size))
+        .node();
+}
+
+testing::AssertionResult is_near(const Rect& actual, const Rect& expected) {
+    constexpr float tolerance = 0.05F;
+    if (glm::distance(actual._min, expected._min) < tolerance &&
+        glm::distance(actual._size, expected._size) < tolerance) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "it is at " << actual._min.x << ", " << actual._min.y << " and "
+                                       << actual._size.x << " by " << actual._size.y;
+}
+
+} // namespace tw
