@@ -52,24 +52,25 @@ def outline(shape, width, height):
     return [(x, y) for y in range(height) for x in range(width) if (x, y) not in cuts[shape]]
 
 
-def shape_for(width, height, index):
+def shape_for(slot, width, height):
     """Varies the outline from level to level, as far as the board has room for."""
     shapes = ["plain"]
     if min(width, height) >= 4:
         shapes = ["plain", "leaf", "plain", "arch", "round"]
-    if min(width, height) >= 5:
+    # Sliding tiles around a hole in the middle is a chore.
+    if min(width, height) >= 5 and not slot.slides:
         shapes[2] = "ring"
-    if min(width, height) >= 6:
+    if min(width, height) >= 6 and not slot.slides:
         shapes[1] = "wheel"
-    return shapes[index % len(shapes)]
+    return shapes[slot.index % len(shapes)]
 
 
-def open_vacancies(rows, amount):
-    """Turns the blanks nearest to the middle into vacancies, since a shuffle spreads out from them."""
+def open_vacancy(rows):
+    """Turns the blank nearest to the middle into the vacancy, since a shuffle spreads out from there."""
     middle_x, middle_y = (len(rows[0]) - 1) / 2, (len(rows) - 1) / 2
     blanks = [(x, y) for y, row in enumerate(rows) for x, cell in enumerate(row) if cell == BLANK]
-    for x, y in sorted(blanks, key=lambda at: abs(at[0] - middle_x) + abs(at[1] - middle_y))[:amount]:
-        rows[y][x] = VACANT
+    x, y = min(blanks, key=lambda at: abs(at[0] - middle_x) + abs(at[1] - middle_y))
+    rows[y][x] = VACANT
 
 
 def split_into_pieces(random, cells, sizes, grow):

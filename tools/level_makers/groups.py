@@ -1,6 +1,6 @@
 """Boards on which every tile lies in a touching group of three or more alike."""
 
-from grid import (BLANK, Level, neighbours, open_vacancies, outline, pinned, rows_of, shape_for, share_out,
+from grid import (BLANK, Level, neighbours, open_vacancy, outline, pinned, rows_of, shape_for, share_out,
                   split_into_pieces)
 
 # For each mode, the stages (columns, rows, groups). Small groups are the hard ones: they have no tile to spare.
@@ -26,8 +26,8 @@ def kinds_for(random, groups):
 
 def make(random, slot):
     width, height, amount = slot.stage(SIZES["slide" if slot.slides else "other"][slot.mode])
-    cells = outline(shape_for(width, height, slot.index), width, height)
-    covered = len(cells) - slot.vacancies
+    cells = outline(shape_for(slot, width, height), width, height)
+    covered = len(cells) - (1 if slot.slides else 0)
     amount = min(amount, covered // SMALLEST_GROUP)
     sizes = share_out(random, covered, amount, SMALLEST_GROUP)
     groups = split_into_pieces(random, cells, sizes, grow=lambda group: group)
@@ -42,5 +42,6 @@ def make(random, slot):
         for cell in group:
             texts[cell] = pinned(str(kind)) if cell in pinned_cells else str(kind)
     rows = rows_of(texts, width, height)
-    open_vacancies(rows, slot.vacancies)
+    if slot.slides:
+        open_vacancy(rows)
     return Level(rows)

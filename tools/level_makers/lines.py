@@ -1,6 +1,6 @@
 """Boards on which every line runs unbroken between two ends."""
 
-from grid import BLANK, STEPS, Level, open_vacancies, outline, pinned, rows_of, shape_for, share_out, split_into_pieces
+from grid import BLANK, STEPS, Level, open_vacancy, outline, pinned, rows_of, shape_for, share_out, split_into_pieces
 
 # For each mode, the stages (columns, rows, lines).
 SIZES = {
@@ -21,8 +21,8 @@ def piece(line, at):
 
 def make(random, slot):
     width, height, amount = slot.stage(SIZES["slide" if slot.slides else "other"][slot.mode])
-    cells = outline(shape_for(width, height, slot.index), width, height)
-    blanks = slot.vacancies + random.randint(0, min(slot.mode + 1, 3))
+    cells = outline(shape_for(slot, width, height), width, height)
+    blanks = (1 if slot.slides else 0) + random.randint(0, min(slot.mode + 1, 3))
     covered = max(len(cells) - blanks, SHORTEST_LINE * amount)
     lines = split_into_pieces(random, cells, share_out(random, covered, amount, SHORTEST_LINE), lambda line: line[-1:])
     if not lines:
@@ -35,5 +35,6 @@ def make(random, slot):
             text = piece(line, at)
             texts[cell] = pinned(text) if pins_ends and "e" in text else text
     rows = rows_of(texts, width, height)
-    open_vacancies(rows, slot.vacancies)
+    if slot.slides:
+        open_vacancy(rows)
     return Level(rows)

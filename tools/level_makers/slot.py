@@ -19,10 +19,3 @@ class Slot:
     def stage(self, stages):
         """Spreads the stages evenly over the levels of a mode and answers this level's."""
         return stages[self.index * len(stages) // LEVELS_PER_MODE]
-
-    @property
-    def vacancies(self):
-        """A second vacancy makes sliding far easier, so the first levels get more than one."""
-        if not self.slides:
-            return 0
-        return self.stage([[3, 2, 2, 2], [2], [2, 1], [1], [1]][self.mode])

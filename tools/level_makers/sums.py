@@ -1,10 +1,11 @@
 """Boards on which every row is a true equation."""
 
-from grid import BLANK, Level, open_vacancies, pinned
+from grid import BLANK, Level, open_vacancy, pinned
 
 # For each mode, the stages (columns, equations). Sliding boards get a row of blanks on top of that.
 SIZES = {
-    "slide": [[(5, 1), (5, 1), (5, 2)], [(5, 2), (5, 3)], [(5, 3), (5, 4)], [(6, 3), (6, 4)], [(6, 4), (7, 4), (7, 5)]],
+    "slide": [[(5, 1), (5, 1), (5, 2)], [(5, 2), (5, 3)], [(5, 3), (5, 4)],
+              [(6, 3), (6, 4)], [(6, 4), (7, 4), (7, 5)]],
     "other": [[(5, 2), (5, 2), (5, 3)], [(5, 3), (5, 4)], [(5, 4), (5, 5)], [(6, 5), (6, 6)], [(7, 5), (7, 6), (7, 7)]],
 }
 OPERATORS = [["+", "+-"], ["+-", "+-×"], ["+-×", "+-×/"], ["+-×/"], ["+-×/"]]
@@ -62,5 +63,5 @@ def make(random, slot):
     rows = [[pinned(tile) if tile in signs_to_pin(slot) else tile for tile in row] for row in rows]
     if slot.slides:
         rows.insert((amount + 1) // 2, [BLANK] * width)
-        open_vacancies(rows, slot.vacancies)
+        open_vacancy(rows)
     return Level(rows)

@@ -2,13 +2,14 @@
 
 from pathlib import Path
 
-from grid import BLANK, HOLE, Level, open_vacancies, pinned
+from grid import BLANK, HOLE, Level, open_vacancy, pinned
 
 LEVELS_PER_CHAPTER = 5
 CHAPTERS_PER_MODE = 4
 # For each mode, the stages (columns, words).
 SIZES = {
-    "slide": [[(3, 1), (3, 2), (3, 2), (4, 2)], [(4, 2), (4, 3)], [(4, 4), (5, 3)], [(5, 4), (5, 5)], [(6, 4), (6, 5)]],
+    "slide": [[(3, 1), (3, 2), (3, 2), (4, 2)], [(4, 2), (4, 3)], [(4, 4), (5, 3)],
+              [(5, 4), (5, 5)], [(6, 4), (6, 5)]],
     "other": [[(3, 2), (3, 3), (3, 3), (4, 3)], [(4, 3), (4, 4)], [(5, 4), (5, 5)], [(6, 5), (6, 6)], [(7, 5), (7, 6)]],
 }
 
@@ -28,9 +29,8 @@ THEMES = read_themes()
 def word_lengths(slot, width, amount):
     lengths = [width] * amount
     if slot.slides and slot.mode > 0:
-        # Short words leave the room for the vacancies.
-        for row in [amount // 2, amount // 2 - 1][: slot.vacancies]:
-            lengths[row] -= 1
+        # A short word leaves the room for the vacancy.
+        lengths[amount // 2] -= 1
     elif not slot.slides and width >= 5:
         for row in [[], [0], [-1], [0, -1], [amount // 2]][slot.index % LEVELS_PER_CHAPTER]:
             lengths[row] -= 2
@@ -61,8 +61,10 @@ class Maker:
             if slot.control == "swap" and slot.stage([True, slot.mode != 2, False]):
                 letters[0] = pinned(letters[0])
             spare = width - length
-            rows.append(letters + [BLANK] * spare if slot.slides else [HOLE] * (spare // 2) + letters + [HOLE] * (spare // 2))
+            margin = [HOLE] * (spare // 2)
+            rows.append(letters + [BLANK] * spare if slot.slides else margin + letters + margin)
         if slot.slides and slot.mode == 0:
             rows.insert(1, [BLANK] * width)
-        open_vacancies(rows, min(slot.vacancies, 2))
+        if slot.slides:
+            open_vacancy(rows)
         return Level(rows, chapter=title if slot.index % LEVELS_PER_CHAPTER == 0 else "")

@@ -10,8 +10,10 @@ namespace {
 void check_sliding(GameCheck& check, const CheckedLevel& level) {
     const std::vector<IVec2> vacancies = level._board.find_all_vacant_tiles();
     const auto is_open = [](const TileState& tile) { return tile.can_be_moved() || tile.tile_value_is_vacant(); };
-    check.expect(!vacancies.empty() && is_all_reached(level._board, vacancies, is_open), level,
+    check.expect(is_all_reached(level._board, vacancies, is_open), level,
                  "a vacancy that every movable tile can reach");
+    // A tap always prefers a vacancy in the tile's own row, so with a second one a shuffle may be past undoing.
+    check.expect(vacancies.size() == 1, level, "exactly one vacancy");
 }
 
 void check_placing(GameCheck& check, const CheckedLevel& level) {

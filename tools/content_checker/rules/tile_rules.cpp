@@ -29,7 +29,6 @@ void check_numbers(GameCheck& check, const CheckedLevel& level) {
     expect_only(check, level, "a number that no other tile has", [&seen](const TileState& tile) {
         return tile.tile_value_is_number() && seen.insert(tile._tile_int_value).second;
     });
-    check.expect(level._board.find_all_vacant_tiles().size() == 1, level, "exactly one vacancy");
     check.expect(count_tiles(level._board, [](const TileState& tile) { return tile.tile_value_is_blank(); }) == 0,
                  level, "no blanks");
 }
