@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/features/game_mode.h"
+#include "core/flow/level_complete_callback.h"
+#include "core/save/format/booster_type.h"
 #include "engine/tween/tween.h"
 #include "services/ads/ads_loading_status.h"
 #include "ui/game/battle_display.h"
@@ -8,7 +10,6 @@
 #include "ui/windows/ui_window.h"
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 namespace tw {
@@ -23,9 +24,6 @@ struct GameModesDescriptionHolder;
 /// While it is open the board shows and the play time runs.
 class UIControllerGame final : public UIWindow {
 public:
-    /// Takes whether the same level is to be played again.
-    using ContinueAction = std::function<void(bool is_replay_same_level)>;
-
     UIControllerGame(Components& components, const GameModesDescriptionHolder& game_modes_description)
         : UIWindow(components), _game_modes_description(game_modes_description) {}
 
@@ -43,7 +41,7 @@ public:
     void ui_popup_message_to_user_hide();
     /// Go through UIController::game_interface_user_control_lock().
     void game_user_control_change(bool is_lock);
-    void button_game_continue_show(ContinueAction button_game_continue_action, bool is_show_win);
+    void button_game_continue_show(LevelCompleteCallback button_game_continue_action, bool is_show_win);
 
     void metrics_battle_init(std::shared_ptr<const Sprite> location_sprite, UpdateStrength calculate_strength);
     void metrics_battle_show(bool is_show);
@@ -61,12 +59,15 @@ public:
     void button_game_hint_warning_ok();
     void button_game_drawer_add();
     void button_game_drawer_remove();
+    void button_game_drawer_add_booster(BoosterType type);
+    void button_game_drawer_booster_for_ad_yes(BoosterType type);
+    void button_game_booster_for_ad_no(BoosterType type);
     void button_ads_error_ok();
     void button_game_continue_pressed();
 
     UIMetricsData _ui_metrics_data;
     Node* _game_panel_metrics = nullptr;
-    std::vector<Image*> _game_metrics_icons;
+    std::vector<Text*> _game_metrics_icons;
     /// These three lock with the controls. Each is null in a game without it.
     Button* _game_drawer_remove = nullptr;
     Button* _game_help = nullptr;
@@ -79,7 +80,7 @@ public:
     /// Null in a game without battles.
     BattleDisplay* _battle_display = nullptr;
 
-    /// Has the contents "hint_approval", "hint_warning" and "ads_error".
+    /// For the hint's offer and warning, and the ad that failed.
     UIPopupWindowControl* _ui_popup_notices = nullptr;
     /// For removing a die and for the booster offers.
     UIPopupWindowControl* _ui_popup_remove_window = nullptr;
@@ -91,9 +92,12 @@ private:
     /// Gives the rating prompt its chance before the player leaves the level.
     void leave_level(const Callback& after);
     void answer_hint_offer(bool is_approved);
+    void show_notice(std::string_view id, bool is_show);
+    void callback_from_ads(BoosterType type, const AdsLoadingStatus& status);
+    void report_drawer(std::string_view event) const;
 
     const GameModesDescriptionHolder& _game_modes_description;
-    ContinueAction _button_game_continue_action;
+    LevelCompleteCallback _button_game_continue_action;
     Sequence _sequence_for_continue_button;
 };
 

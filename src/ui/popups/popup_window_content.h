@@ -16,6 +16,8 @@ struct PopupWindowContent {
     std::string _id_string;
     /// May be absent.
     std::shared_ptr<const Sprite> _logo;
+    /// The name of an icon that stands in for a logo.
+    std::string _icon;
     std::string _title;
     std::string _body;
     /// Controls of this pop-up's own, such as stars or a text field, shown under the body. May be null.

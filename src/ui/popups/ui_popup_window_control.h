@@ -20,6 +20,7 @@ struct PopupFrame {
     /// The panel. The pop-up shows while its node is active.
     Image* _ui_window_base = nullptr;
     Image* _ui_logo = nullptr;
+    Text* _ui_icon = nullptr;
     Text* _ui_title = nullptr;
     Text* _ui_body = nullptr;
     std::vector<UIButtonControl*> _ui_buttons_list;
@@ -49,13 +50,15 @@ public:
     /// Takes effect when that content is next shown.
     void update(std::string_view window_id_string, std::string title, std::string description);
 
+    /// Presses the button named "close", if the content has one.
+    void dismiss();
+
     [[nodiscard]] const PopupFrame& frame() const { return _frame; }
 
 private:
     void show_bands(const PopupWindowContent& content);
     void show_buttons(const PopupWindowContent& content);
     void show_colors(const PopupWindowContent& content);
-    void animate_appearance(const PopupWindowContent& content);
     void ui_button_click_callback(bool is_close_window);
 
     PopupFrame _frame;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/windows/ui_window.h"
+#include "ui/windows/ui_window_name.h"
 
 #include <string>
 #include <vector>
@@ -35,6 +36,7 @@ public:
     std::vector<std::string> _news_message;
 
 private:
+    void leave_for(UIWindowName window);
     void start_playing(int game_mode, int level);
 };
 
