@@ -2,9 +2,11 @@
 #include "app/looks/looks_builder.h"
 #include "app/looks/sort_orders.h"
 #include "app/scene_context.h"
+#include "board/tiles/tile_size.h"
 #include "core/catalogue/game_definition.h"
 #include "engine/render/assets.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/shape_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "presentation/appearance/board_background_control.h"
@@ -53,12 +55,14 @@ Node& build_backdrop(Node& parent, Color color, Color shadow_color) {
 } // namespace
 
 BoardBackgroundControl& build_board_background(SceneContext& context, Node& board_holder) {
-    const Data data = Data::load(context._content.require("looks/board.json"));
+    const Data data = Data::load(context._content.require("looks/tray.json"));
     const auto color = [&context](const Data& value) { return read_color(value, context._game._accent); };
     const Data cells = data["cells"];
     const Data warnings = data["merge_warnings"];
     const std::shared_ptr<Material> plain = sprite_material(context, "cell");
 
+    Node& filling = board_holder.create_child("Frame filling");
+    filling.set_local_scale(tile_size_flat_outside_list._scale);
     Node& node = board_holder.create_child("Background");
     node.set_local_position({0.0F, 0.0F, floor_depth});
     return node.add<BoardBackgroundControl>(
@@ -66,6 +70,7 @@ BoardBackgroundControl& build_board_background(SceneContext& context, Node& boar
         BoardBackgroundDefinition{
             ._cell_template = [&context, plain](Node& parent) -> Node& { return build_cell(context, parent, plain); },
             ._background_whole = &build_backdrop(node, color(data["backdrop"]), color(data["shadow"])),
+            ._frame_filling = &filling.add<MeshRenderer>(),
             ._sprite_default = plain,
             ._sprite_indication_material = plain,
             ._sprite_two_colors_material = sprite_material(context, "cell_two_colors"),

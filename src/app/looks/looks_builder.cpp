@@ -35,29 +35,18 @@ void build_lights(SceneContext& context, const Data& data) {
     sun.add<Light>(Light::Kind::ambient, colors::white, data["ambient"].as<float>());
 }
 
-void build_appearance(SceneContext& context, const Data& board) {
-    TilesAppearanceDefinition definition = load_tile_themes(context._assets, context._game);
-
-    auto& looks = context._scene.system<BoardLooks>();
-    for (const ThemeChoice choice :
-         {ThemeChoice::tiles_shapes, ThemeChoice::borders_colors, ThemeChoice::text_color, ThemeChoice::font}) {
-        const auto& options = definition._theme_options.at(to_index(choice))._appearance_properties_list;
-        options.at(default_index_of(choice, context._game._features))._add_to(looks._default_theme);
-    }
-    looks._tile_shadow = read_color(board["tile_shadow"], context._game._accent);
-    looks._material_blinking = std::make_shared<Material>(context._assets.shader("blink"), Blend::alpha);
-
-    context._components._tiles_appearance =
-        &context.add_controller<TilesAppearance>("TilesAppearance", context._components, std::move(definition));
-}
-
 } // namespace
 
 void build_looks(SceneContext& context) {
-    const Data board = Data::load(context._content.require("looks/board.json"));
+    const Data board = Data::load(context._content.require("looks/tray.json"));
     build_camera(context);
     build_lights(context, board["light"]);
-    build_appearance(context, board);
+    context._components._tiles_appearance = &context.add_controller<TilesAppearance>(
+        "TilesAppearance", context._components, load_tile_themes(context._assets, context._game));
+
+    auto& looks = context._scene.system<BoardLooks>();
+    looks._tile_shadow = read_color(board["tile_shadow"], context._game._accent);
+    looks._material_blinking = std::make_shared<Material>(context._assets.shader("blink"), Blend::alpha);
 }
 
 } // namespace tw

@@ -32,7 +32,7 @@ public:
 
     [[nodiscard]] AppearanceOption tile_shape(const Data& data) const {
         const TileShape shape{data["corner_radius"].as<float>(), data["bevel"].as<float>(),
-                              data["rail_width"].as<float>()};
+                              RailShape{data["rail_width"].as<float>(), data["rail_bevel"].as<float>()}};
         return {._add_to = [shape](AppearancePropertiesForTile& theme) { theme.add(make_tile_meshes(shape)); },
                 ._picture = sprite(data["picture"])};
     }

@@ -9,6 +9,7 @@
 #include "engine/text/text.h"
 #include "presentation/appearance/indication_frames.h"
 #include "presentation/appearance/meshes/tile_meshes.h"
+#include "presentation/appearance/tiles_appearance.h"
 
 namespace tw {
 namespace {
@@ -28,15 +29,15 @@ SpriteRenderer& add_frame(SceneContext& context, Node& parent, const std::string
     return frame;
 }
 
-Text& add_face_text(Node& holder, const AppearancePropertiesForTile& theme) {
+Text& add_face_text(Node& holder, const TilesAppearance& appearance) {
     Node& node = holder.create_child("Text");
     node.set_local_position(face_center);
-    const TextFormat format{._font = theme.find_if_can<AppearanceTextFont>()->_text_font,
+    const TextFormat format{._font = appearance.active_or_default<AppearanceTextFont>()._text_font,
                             ._font_size = font_size,
                             ._is_wrapping = false,
                             ._is_auto_size = true,
                             ._is_markup = false};
-    auto& text = node.add<Text>("", format, theme.find_if_can<AppearanceTextColor>()->_color);
+    auto& text = node.add<Text>("", format, appearance.active_or_default<AppearanceTextColor>()._color);
     text.set_box_size(text_box);
     text.set_style({._face_dilate = text_boldening});
     return text;
@@ -72,15 +73,15 @@ IndicationFrames& add_indication_frames(SceneContext& context, Node& parent) {
 
 TileVisuals build_tile_visuals(SceneContext& context, Node& tile_root, TileMeshType mesh_type) {
     const auto& looks = context._scene.system<BoardLooks>();
-    const AppearancePropertiesForTile& theme = looks._default_theme;
+    const TilesAppearance& appearance = *context._components._tiles_appearance;
     Node& holder = tile_root.create_child("Holder");
     auto& mesh_renderer = holder.create_child("Mesh").add<MeshRenderer>(
-        theme.find_if_can<AppearanceTileMeshes>()->get_current_tile_mesh_by_type(mesh_type),
-        theme.find_if_can<AppearanceTileMaterial>()->_border);
+        appearance.active_or_default<AppearanceTileMeshes>().get_current_tile_mesh_by_type(mesh_type),
+        appearance.active_or_default<AppearanceTileMaterial>()._border);
     if (mesh_type == TileMeshType::Full) {
         add_contact_shadow(tile_root, looks._tile_shadow);
     }
-    return {holder, mesh_renderer, add_face_text(holder, theme), add_face_picture(holder),
+    return {holder, mesh_renderer, add_face_text(holder, appearance), add_face_picture(holder),
             add_indication_frames(context, holder)};
 }
 

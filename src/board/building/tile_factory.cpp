@@ -5,6 +5,7 @@
 #include "board/model/tile_state.h"
 #include "board/tiles/tile_control.h"
 #include "core/features/features.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
 
 namespace tw {
@@ -32,6 +33,8 @@ TileControl& TileFactory::creat_border(const TileStatePtr& tile_state, Vec3 loca
     TileControl& tile =
         create(tile_state, local_position + Vec3{piece._offset, 0.0F}, piece._mesh_type, tile_size_flat_outside_list);
     tile.node().set_local_euler({0.0F, 0.0F, piece._turn_degrees});
+    // A piece that touches the playing area nowhere would stick out of the frame.
+    tile.parts()._mesh_renderer.set_enabled(piece._mesh_type != TileMeshType::Quarter || piece._offset != Vec2{0.0F});
     return tile;
 }
 

@@ -19,10 +19,18 @@ class Mesh;
 struct Sprite;
 enum class BoosterType;
 
+/// The cross-section of the frame, in cells.
+struct RailShape {
+    /// A border cell has room for 0.5.
+    float _width = 0.0F;
+    float _bevel = 0.0F;
+};
+
 struct AppearanceTileMeshes {
     std::shared_ptr<const Mesh> _tile_full;
     std::shared_ptr<const Mesh> _tile_half;
     std::shared_ptr<const Mesh> _tile_quarter;
+    RailShape _rail;
 
     [[nodiscard]] const std::shared_ptr<const Mesh>& get_current_tile_mesh_by_type(TileMeshType mesh_type) const;
 };

@@ -7,8 +7,11 @@
 #include "core/features/features.h"
 #include "core/utilities/tools_colors.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/shape_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "presentation/appearance/meshes/frame_mesh.h"
+#include "presentation/appearance/tiles_appearance.h"
 
 #include <algorithm>
 
@@ -25,11 +28,6 @@ std::shared_ptr<Material> colored_copy(const Material& base, Color color) {
     std::shared_ptr<Material> material = base.clone();
     material->set_color("ColorBase", color);
     return material;
-}
-
-bool is_enclosed(const BoardLogicalState& board, IVec2 position) {
-    return std::ranges::all_of(BoardLogicalState::_neighbors_relative,
-                               [&](IVec2 offset) { return board.is_inside_board(position + offset); });
 }
 
 Color as_cell_color(Color word_color) {
@@ -51,6 +49,7 @@ BoardBackgroundControl::BoardBackgroundControl(Components& components, BoardBack
 
 void BoardBackgroundControl::init(BoardObjectsControl& board_objects_control) {
     _board_objects_control = &board_objects_control;
+    _components._tiles_appearance->_on_theme_changed.connect(*this, [this] { update_frame_filling(); });
     clear();
 }
 
@@ -68,6 +67,7 @@ void BoardBackgroundControl::fill() {
         _cells.push_back(has_cell ? make_cell(position, is_hole) : Cell{});
     }
     place_backdrop();
+    update_frame_filling();
 }
 
 void BoardBackgroundControl::clear() {
@@ -79,6 +79,7 @@ void BoardBackgroundControl::clear() {
     _cells.clear();
     _size = IVec2{0};
     _definition._background_whole->set_active(false);
+    _definition._frame_filling->set_mesh(nullptr);
 }
 
 TileBackgroundControl* BoardBackgroundControl::tile_background_control_get(IVec2 position) const {
@@ -223,6 +224,16 @@ void BoardBackgroundControl::place_backdrop() {
         shape->set_size((Vec2{_size} - cells_beyond_backdrop) * tile_size_in_plain);
     }
     backdrop.set_active(true);
+}
+
+void BoardBackgroundControl::update_frame_filling() const {
+    if (_cells.empty()) {
+        return;
+    }
+    const TilesAppearance& appearance = *_components._tiles_appearance;
+    const RailShape& rail = appearance.active_or_default<AppearanceTileMeshes>()._rail;
+    _definition._frame_filling->set_mesh(make_frame_filling_mesh(_board_objects_control->board(), rail));
+    _definition._frame_filling->set_material(appearance.active_or_default<AppearanceTileMaterial>()._border);
 }
 
 } // namespace tw

@@ -12,6 +12,7 @@ namespace tw {
 class BoardObjectsControl;
 class IndicationFrames;
 class Material;
+class MeshRenderer;
 class SpriteRenderer;
 struct Components;
 
@@ -29,6 +30,8 @@ struct BoardBackgroundDefinition {
     ObjectTemplate _cell_template;
     /// The backdrop of the whole board. Every shape on it or below it is given the board's size.
     Node* _background_whole = nullptr;
+    /// Carries the frame on over the holes at the board's rim. Its node is scaled as a flat tile is.
+    MeshRenderer* _frame_filling = nullptr;
     std::shared_ptr<Material> _sprite_default;
     std::shared_ptr<Material> _sprite_indication_material;
     /// For a crossword cell that two words cross.
@@ -89,6 +92,7 @@ private:
     [[nodiscard]] Cell make_cell(IVec2 position, bool is_caution);
     void color_crossword_cell(SpriteRenderer& inside, IVec2 position) const;
     void place_backdrop();
+    void update_frame_filling() const;
 
     Components& _components;
     BoardBackgroundDefinition _definition;

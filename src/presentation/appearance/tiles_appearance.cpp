@@ -2,6 +2,7 @@
 
 #include "board/model/board_logical_state.h"
 #include "board/tiles/tile_control.h"
+#include "core/components.h"
 #include "presentation/appearance/indication_frames.h"
 
 #include <algorithm>
@@ -29,7 +30,12 @@ TilesAppearance::TilesAppearance(Components& components, TilesAppearanceDefiniti
       _theme_boosters_meshes(std::move(definition._theme_boosters_meshes)),
       _colors_palettes(std::move(definition._color_palettes)),
       _tiles_materials_supplier(std::move(definition._shading), _theme_active, _identifiers_base_colors_list,
-                                random()) {}
+                                random()) {
+    for (const ThemeChoice choice :
+         {ThemeChoice::tiles_shapes, ThemeChoice::borders_colors, ThemeChoice::text_color, ThemeChoice::font}) {
+        options_of(choice).at(default_index_of(choice, *_components._features))._add_to(_theme_default);
+    }
+}
 
 void TilesAppearance::identifiers_init(int identifiers_amount, std::int32_t seed) {
     _identifiers_base_colors_list = _colors_palettes.generate_colors(seed, identifiers_amount);

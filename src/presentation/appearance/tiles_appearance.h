@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/signal.h"
 #include "presentation/appearance/colors_palettes.h"
 #include "presentation/appearance/indication_type.h"
 #include "presentation/appearance/theme_choice.h"
@@ -34,6 +35,12 @@ public:
     void init();
 
     [[nodiscard]] const AppearancePropertiesForTile& theme_active_get() const { return _theme_active; }
+    /// The active tile shape, frame colour, text colour or font; the default one in a game that offers no choice of it.
+    template <class Record>
+    [[nodiscard]] const Record& active_or_default() const {
+        const auto* active = _theme_active.find_if_can<Record>();
+        return active != nullptr ? *active : *_theme_default.find_if_can<Record>();
+    }
     [[nodiscard]] TilesMaterialsSupplier& materials_supplier() { return _tiles_materials_supplier; }
 
     /// Whether this game's settings have a row for the choice.
@@ -71,6 +78,8 @@ public:
     std::shared_ptr<const Sprite> _sprite_line_corner_right_down;
     std::shared_ptr<const Sprite> _sprite_line_edge_down;
     std::shared_ptr<const Sprite> _sprite_line_horizontal;
+    /// After the tiles have been restyled.
+    Signal<> _on_theme_changed;
 
 private:
     using Tiles = std::vector<Handle<TileControl>>;
@@ -94,6 +103,7 @@ private:
     AppearanceOption _theme_boosters_meshes;
     ColorsPalettes _colors_palettes;
 
+    AppearancePropertiesForTile _theme_default;
     AppearancePropertiesForTile _theme_active;
     std::array<ChoiceState, theme_choices_amount> _choices;
     std::vector<Color> _identifiers_base_colors_list;

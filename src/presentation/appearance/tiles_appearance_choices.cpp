@@ -76,6 +76,7 @@ void TilesAppearance::theme_change(ThemeChoice choice, std::uint32_t option_sele
 
     const bool concerns_border = choice == ThemeChoice::tiles_shapes || choice == ThemeChoice::borders_colors;
     update_tile_appearance_all(choice != ThemeChoice::borders_colors, concerns_border);
+    _on_theme_changed.emit();
 }
 
 void TilesAppearance::from_ui_theme_change(ThemeChoice choice, int entry) {

@@ -16,5 +16,6 @@ void check_controls(GameCheck& check);
 void check_tiles(GameCheck& check);
 void check_dice(GameCheck& check);
 void check_story(GameCheck& check);
+void check_looks(GameCheck& check);
 
 } // namespace tw

@@ -87,18 +87,20 @@ void add_slab(MeshBuilder& builder, const Slab& slab) {
     builder.add_surface(rows);
 }
 
+Slab rail_around(Vec2 half_size, const RailShape& rail) {
+    const float radius = rail._width / 2.0F;
+    return {half_size + radius, radius, std::min(rail._bevel, radius)};
+}
+
 AppearanceTileMeshes make_tile_meshes(const TileShape& shape) {
-    const float rail_radius = shape._rail_width / 2.0F;
-    const Slab post{Vec2{rail_radius}, rail_radius, std::min(shape._bevel * 1.5F, rail_radius)};
-    Slab rail = post;
-    rail._half_size.y += rail_reach;
     return {._tile_full = make_slab({._half_size = Vec2{tile_half_size},
                                      ._corner_radius = shape._corner_radius,
                                      ._bevel = shape._bevel,
                                      ._lip = flat_tile_lip,
                                      ._cushion = tile_cushion}),
-            ._tile_half = make_slab(rail),
-            ._tile_quarter = make_slab(post)};
+            ._tile_half = make_slab(rail_around({0.0F, rail_reach}, shape._rail)),
+            ._tile_quarter = make_slab(rail_around(Vec2{0.0F}, shape._rail)),
+            ._rail = shape._rail};
 }
 
 } // namespace tw

@@ -27,12 +27,13 @@ struct Slab {
 };
 
 void add_slab(MeshBuilder& builder, const Slab& slab);
+/// What a rail covers as its middle moves over a rectangle.
+[[nodiscard]] Slab rail_around(Vec2 half_size, const RailShape& rail);
 
 struct TileShape {
     float _corner_radius = 0.0F;
     float _bevel = 0.0F;
-    /// The frame is a rail of this width; a border cell has room for 0.5.
-    float _rail_width = 0.0F;
+    RailShape _rail;
 };
 
 /// The half piece is a length of rail along y, and the quarter piece a round post. Both reach into their neighbours,

@@ -1,0 +1,132 @@
+#include "app/looks/tile_themes_file.h"
+#include "content_checker/rules/rules.h"
+#include "engine/render/assets.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace tw {
+
+namespace {
+
+constexpr std::string_view themes_file = "looks/tile_themes.json";
+constexpr std::string_view palettes_file = "looks/palettes.json";
+constexpr std::size_t group_members = 8;
+constexpr std::size_t palettes_amount = 8;
+constexpr std::size_t palette_size = 12;
+constexpr float least_contrast = 4.5F;
+/// By ColorsPalettes::colour_distance().
+constexpr float least_visible_distance = 0.15F;
+
+using Options = std::vector<AppearanceOption>;
+
+float luminance(Color color) {
+    const auto linear = [](float value) {
+        return value <= 0.04045F ? value / 12.92F : std::pow((value + 0.055F) / 1.055F, 2.4F);
+    };
+    return 0.2126F * linear(color.r) + 0.7152F * linear(color.g) + 0.0722F * linear(color.b);
+}
+
+float contrast(Color first, Color second) {
+    const float ratio = (luminance(first) + 0.05F) / (luminance(second) + 0.05F);
+    return std::max(ratio, 1.0F / ratio);
+}
+
+bool are_alike(Color first, Color second) {
+    return ColorsPalettes::colour_distance(first, second) < least_visible_distance;
+}
+
+template <class Record>
+Record record_of(const AppearanceOption& option) {
+    AppearancePropertiesForTile theme;
+    option._add_to(theme);
+    return *theme.find_if_can<Record>();
+}
+
+/// An option's picture and its tint show what the option does; fonts have none.
+bool look_the_same(const AppearanceOption& first, const AppearanceOption& second) {
+    if (!first._picture) {
+        return record_of<AppearanceTextFont>(first)._text_font == record_of<AppearanceTextFont>(second)._text_font;
+    }
+    return first._picture == second._picture && are_alike(first._picture_color, second._picture_color);
+}
+
+/// That a list holds its default has been checked on reading it.
+void check_options(GameCheck& check, const Options& options) {
+    check.expect(options.size() >= 2, themes_file, fmt::format("an alternative to {}", options.front()._name));
+    for (auto option = options.begin(); option != options.end(); ++option) {
+        for (auto earlier = options.begin(); earlier != option; ++earlier) {
+            check.expect(option->_name != earlier->_name && !look_the_same(*option, *earlier), themes_file,
+                         fmt::format("{} to differ from {}", option->_name, earlier->_name));
+        }
+    }
+}
+
+void check_group_style(GameCheck& check, const AppearanceOption& option) {
+    std::set<const Sprite*> faces;
+    std::set<std::string> texts;
+    for (const AppearanceGroup::Member& member : record_of<AppearanceGroup>(option)._members) {
+        if (const auto* face = std::get_if<AppearanceFace>(&member)) {
+            faces.insert(face->_face.get());
+        } else {
+            texts.insert(std::get<AppearanceText>(member)._text);
+        }
+    }
+    check.expect(faces.size() + texts.size() == group_members, themes_file,
+                 fmt::format("{} different members in {}", group_members, option._name));
+}
+
+void check_palette(GameCheck& check, const std::vector<Color>& palette, std::size_t number,
+                   const Options& text_colors) {
+    bool is_distinct = true;
+    for (auto color = palette.begin(); color != palette.end(); ++color) {
+        is_distinct &= std::none_of(palette.begin(), color, [&](Color earlier) { return are_alike(*color, earlier); });
+    }
+    check.expect(palette.size() == palette_size && is_distinct, palettes_file,
+                 fmt::format("{} different colours in palette {}", palette_size, number));
+
+    for (const AppearanceOption& option : text_colors) {
+        const Color text = record_of<AppearanceTextColor>(option)._color;
+        check.expect(
+            std::ranges::all_of(palette, [text](Color tile) { return contrast(tile, text) >= least_contrast; }),
+            palettes_file, fmt::format("{} text to be legible on all of palette {}", option._name, number));
+    }
+}
+
+/// A look whose row is hidden is not applied, and these two have no stand-in.
+void check_rows(GameCheck& check) {
+    using enum Feature;
+    check.expect(!check.has(build_for_dice) || check.has(settings_visible_dice_dots_color), "game.json",
+                 "the dots row, without which dice have no pips");
+    check.expect(!check.has(build_for_match_3) || check.has(settings_visible_group_style), "game.json",
+                 "the group-style row, without which groups have no faces");
+}
+
+} // namespace
+
+void check_looks(GameCheck& check) {
+    check_rows(check);
+
+    Assets assets{ContentFolders::of_game(check.game()._folder)};
+    const TilesAppearanceDefinition looks = load_tile_themes(assets, check.game());
+    const auto options_of = [&looks](ThemeChoice choice) -> const Options& {
+        return looks._theme_options.at(to_index(choice))._appearance_properties_list;
+    };
+    for (const ThemeChoice choice : theme_choices) {
+        check_options(check, options_of(choice));
+    }
+    for (const AppearanceOption& style : options_of(ThemeChoice::group_style)) {
+        check_group_style(check, style);
+    }
+
+    check.expect(looks._color_palettes.size() >= palettes_amount, palettes_file,
+                 fmt::format("{} palettes", palettes_amount));
+    for (std::size_t index = 0; index < looks._color_palettes.size(); ++index) {
+        check_palette(check, looks._color_palettes[index]._colors, index + 1, options_of(ThemeChoice::text_color));
+    }
+}
+
+} // namespace tw
