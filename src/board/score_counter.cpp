@@ -5,6 +5,7 @@
 #include "board/tiles/tile_control.h"
 #include "core/components.h"
 #include "core/levels/levels_manager.h"
+#include "core/progress/user_levels_progress.h"
 
 #include <cmath>
 
@@ -26,6 +27,7 @@ int ScoreCounter::score_calculate(int type, bool is_opponent) {
 void ScoreCounter::score_add(const ScoreInfo& score_info) {
     const int points = score_info._amount * score_calculate(score_info._type, score_info._is_opponent);
     _score += static_cast<float>(points);
+    _components._user_levels_progress->add_to_progress(points);
 }
 
 void ScoreCounter::score_add(const std::vector<ScoreInfo>& score_info_list) {

@@ -5,6 +5,7 @@
 #include "board/model/board_logical_state.h"
 #include "core/components.h"
 #include "core/input/touch_controller.h"
+#include "core/progress/user_prizes.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
@@ -20,6 +21,15 @@ namespace {
 /// The frames lie just in front of the face, which is half the touch volume's depth away.
 constexpr float frames_depth_share = 0.49F;
 
+std::optional<Color> prize_color_of(const TileState& state, const Components& components) {
+    const auto type = static_cast<BoosterType>(state._tile_int_value);
+    if (!state.tile_value_is_booster() || type == BoosterType::add_one_good || components._user_prizes == nullptr) {
+        return std::nullopt;
+    }
+    const PrizeTemplate* prize = components._user_prizes->find_prize_template(type);
+    return prize != nullptr ? std::optional{prize->_color} : std::nullopt;
+}
+
 } // namespace
 
 void TileControl::init(BoardObjectsControl& board_objects_control, std::uint32_t unique_id, TileStatePtr tile_state,
@@ -30,7 +40,8 @@ void TileControl::init(BoardObjectsControl& board_objects_control, std::uint32_t
     _tile_size = tile_size;
     reset_scale();
     change_tile_state(std::move(tile_state));
-    _default_color = get_current_color_by_identifier();
+    _default_color =
+        prize_color_of(*_tile_state, board_objects_control.components()).value_or(get_current_color_by_identifier());
 
     collider_scale(is_outside() ? _tile_size._collider_outside : _tile_size._collider_inside);
     // A border piece does not fill its cell, and a whole cell's collider would take the touches of the tiles beside it.

@@ -1,0 +1,143 @@
+#include "board/model/tile_state.h"
+#include "core/save/format/booster_type.h"
+#include "play/board_test.h"
+#include "presentation/appearance/board_background_control.h"
+
+namespace tw {
+namespace {
+
+using Drag = BoardTest;
+
+TEST_F(Drag, ATileLandsOnTheNearestFreeCellThatThePreviewShowed) {
+    enter("sums-place");
+    lay("| 1 2 3 . |\n| 4 5 6 7 |");
+    const Vec2 over_taken_cell = player().finger_for_drag(player().at({3, 1}));
+    driver().down(player().at({1, 2}));
+    driver().move(over_taken_cell);
+    EXPECT_TRUE(board().background().position_indication_internal_is_exist({4, 1}));
+
+    driver().up(over_taken_cell);
+    driver().wait(1s);
+    EXPECT_EQ(picture(), "1 2 3 4 / . 5 6 7");
+    EXPECT_FALSE(board().background().position_indication_internal_is_exist({4, 1}));
+    EXPECT_EQ(touches(), 1);
+    expect_at_rest();
+}
+
+TEST_F(Drag, TheTileKeepsUpWithAMovingFinger) {
+    enter("sums-place");
+    lay("| 1 . . . . |");
+    const Vec2 start = player().at({1, 1});
+    const Vec2 step = (player().at({5, 1}) - start) / 20.0F;
+    driver().down(start);
+    for (int frame = 1; frame <= 10; ++frame) {
+        driver().move(start + step * static_cast<float>(frame));
+    }
+    EXPECT_NEAR(tile({1, 1}).node().local_position().x, position_in_board_to_local_position({3, 1}).x, 0.15F);
+}
+
+TEST_F(Drag, WithoutAFreeCellNearbyATileLeavesTheBoardAndCanComeBack) {
+    enter("sums-place");
+    lay("| 1 2 3 4 |\n| 5 6 7 8 |");
+    player().drag_to_cell(player().at({1, 1}), {4, 2});
+    EXPECT_EQ(picture(), ". 2 3 4 / 5 6 7 8");
+    ASSERT_EQ(state()._board->_outside.size(), 1U);
+
+    // It lies on top of another tile, and is the one that a press there picks up.
+    player().drag_to_cell(state()._board->_outside.front()._at, {1, 1});
+    EXPECT_EQ(picture(), "1 2 3 4 / 5 6 7 8");
+    driver().wait(1s);
+    expect_at_rest();
+}
+
+TEST_F(Drag, ATileCannotBeLostBeyondTheWindow) {
+    enter("sums-place");
+    lay("| 1 2 |");
+    driver().drag(player().at({1, 1}), {-900.0F, 600.0F});
+    driver().step();
+    player().drag_to_cell({5.0F, state()._board->_outside.at(0)._at.y}, {1, 1});
+    EXPECT_EQ(picture(), "1 2");
+}
+
+TEST_F(Drag, ARestartInMidDragDropsNothingOnTheNextBoard) {
+    enter("words-place");
+    driver().down(state()._board->_outside.front()._at);
+    driver().move(player().at({2, 2}));
+    restart();
+    const std::string fresh = picture();
+    driver().move(player().at({1, 1}));
+    driver().up(player().at({1, 1}));
+    driver().wait(1s);
+    EXPECT_EQ(picture(), fresh);
+    EXPECT_EQ(touches(), 0);
+    expect_at_rest();
+    EXPECT_TRUE(player().win_by_drags());
+}
+
+class Strike : public BoardTest {
+protected:
+    void drop(BoosterType type, IVec2 cell) const {
+        const int value = static_cast<int>(type);
+        const TileState booster{TileType::tile_booster, value, fmt::format("b{}", value), false, false, {-1, -1}, {}};
+        player().drag_to_cell(offer(booster), cell);
+    }
+};
+
+TEST_F(Strike, EachBoosterRemovesAndScoresWhatItReaches) {
+    struct Case {
+        BoosterType _type;
+        IVec2 _cell;
+        std::string _left;
+        int _points;
+    };
+    enter("dice-duel");
+    for (const auto& [type, cell, left, gain] : {
+             Case{BoosterType::remove_one, {1, 2}, "0 1 2 3 / . . 5 0 / 1 2 3 4", 10},
+             Case{BoosterType::remove_bunch_close, {2, 2}, ". . . 3 / . . . 0 / . . . 4", 31},
+             Case{BoosterType::remove_line, {2, 2}, "0 1 2 3 / . . . . / 1 2 3 4", 17},
+             Case{BoosterType::remove_column, {4, 3}, "0 1 2 . / *4o . 5 . / 1 2 3 .", 10},
+         }) {
+        SCOPED_TRACE(to_string(type));
+        lay("| 0 1 2 3 |\n| *4o . 5 0 |\n| 1 2 3 4 |");
+        const int before = points();
+        const std::size_t outside = board()._outside_tiles_list.size();
+        drop(type, cell);
+        EXPECT_EQ(picture(), left);
+        EXPECT_EQ(points() - before, gain);
+        EXPECT_EQ(board()._outside_tiles_list.size(), outside);
+        driver().wait(1s);
+        expect_at_rest();
+    }
+}
+
+TEST_F(Strike, AHammerWithNothingToHitIsKept) {
+    enter("sevens");
+    lay("| . . . 1 |\n| . . . . |");
+    const std::size_t outside = board()._outside_tiles_list.size();
+    drop(BoosterType::remove_one, {1, 2});
+    EXPECT_EQ(picture(), ". . . 1 / . . . .");
+    EXPECT_EQ(board()._outside_tiles_list.size(), outside + 1);
+}
+
+TEST_F(Strike, ABoosterThatStrikesNothingIsRefusedAndTheDragEnds) {
+    enter("sevens");
+    lay("| 1 . . |");
+    drop(BoosterType::double_points, {1, 1});
+    EXPECT_EQ(_log.take_errors().size(), 1U);
+    player().drag_to_cell(offer({"2", {}}), {3, 1});
+    EXPECT_EQ(picture(), "1 . 2");
+}
+
+TEST_F(Strike, RemovingATurningDieReleasesItsCell) {
+    enter("sevens");
+    lay("| 0 0 0 |\n| . . . |");
+    driver().step(10);
+    ASSERT_EQ(picture(), "1 . . / . . .");
+    drop(BoosterType::remove_one, {1, 1});
+    driver().step(10);
+    EXPECT_EQ(picture(), ". . . / . . .");
+    expect_at_rest();
+}
+
+} // namespace
+} // namespace tw
