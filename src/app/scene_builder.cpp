@@ -1,18 +1,20 @@
 #include "app/scene_builder.h"
-#include "app/animation/animation_builder.h"
 
+#include "app/animation/animation_builder.h"
 #include "app/board/board_builder.h"
 #include "app/core/core_builder.h"
 #include "app/input/input_builder.h"
 #include "app/looks/looks_builder.h"
 #include "app/progress/progress_builder.h"
 #include "app/scene_context.h"
+#include "app/sound/music_builder.h"
 #include "app/sound/sound_builder.h"
 
 namespace tw {
 
 void build_scene(SceneContext& context) {
     build_sound(context);
+    build_music(context);
     build_looks(context);
     build_animation(context);
     build_input(context);

@@ -13,10 +13,14 @@ BELL = ((1, 1, 1), (2, 0.3, 1.6), (3.01, 0.1, 2.5), (4.2, 0.05, 4))
 PLUCK = ((1, 1, 1), (2, 0.45, 1.8), (3, 0.2, 2.8), (4, 0.08, 4))
 
 
+def semitone(name):
+    """The MIDI number of a note such as "C5" or "F#4"."""
+    return "C.D.EF.G.A.B".index(name[0]) + name.count("#") - name.count("b") + 12 * (int(name[-1]) + 1)
+
+
 def pitch(name):
-    """The frequency of a note such as "C5" or "F#4"."""
-    semitone = "C.D.EF.G.A.B".index(name[0]) + name.count("#") - name.count("b")
-    return 440 * 2 ** ((semitone - 9) / 12 + int(name[-1]) - 4)
+    """The frequency of a note."""
+    return 440 * 2 ** ((semitone(name) - semitone("A4")) / 12)
 
 
 def shaped(samples, attack, decay):

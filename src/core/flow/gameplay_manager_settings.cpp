@@ -6,6 +6,7 @@
 #include "core/levels/levels_manager.h"
 #include "core/save/controller/persistent_data_controller.h"
 #include "engine/log.h"
+#include "presentation/music/music_controller.h"
 #include "presentation/sound/audio_effects.h"
 
 // Settings, difficulty and hints.
@@ -18,6 +19,7 @@ void GameplayManager::from_ui_callback_configuration_music_toggle() {
 }
 
 void GameplayManager::from_ui_callback_configuration_music_volume_update(float volume) {
+    _components._music_controller->volume_set(volume);
     _configuration_music_enabled = true;
     _components._persistent_data_controller->record_music_volume(volume, false);
     configuration_music_pause_update();
@@ -25,10 +27,12 @@ void GameplayManager::from_ui_callback_configuration_music_volume_update(float v
 
 void GameplayManager::from_ui_callback_configuration_music_skip_next() {
     _configuration_music_enabled = true;
+    _components._music_controller->skip_to_next();
     configuration_music_pause_update();
 }
 
 void GameplayManager::configuration_music_pause_update() {
+    _components._music_controller->mute(!_configuration_music_enabled);
     _components._persistent_data_controller->record_music_pause(!_configuration_music_enabled, false);
 }
 

@@ -13,6 +13,7 @@
 #include "presentation/animation/animation_hub.h"
 #include "presentation/appearance/tiles_appearance.h"
 #include "presentation/camera/camera_control.h"
+#include "presentation/music/music_controller.h"
 #include "presentation/sound/audio_effects.h"
 #include "ui/theming/ui_customization_manager.h"
 #include "ui/windows/ui_control_main.h"
@@ -66,6 +67,11 @@ void GameplayManager::start_presentation(float difficulty) {
 
 void GameplayManager::start_sound_and_reminders() {
     const PersistentDataController& save = *_components._persistent_data_controller;
+    MusicController& music = *_components._music_controller;
+    music.volume_set(save.get_music_volume());
+    music.callback_song_started_set([this](int song_id) { music_callback_play(song_id); });
+    music.init(true, 0, true, save.get_music_pause());
+
     _configuration_reminders_enabled = save.get_notifications()->_is_enabled;
     configuration_reminders_update();
     _configuration_music_enabled = !save.get_music_pause();
