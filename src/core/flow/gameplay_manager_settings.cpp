@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "presentation/music/music_controller.h"
 #include "presentation/sound/audio_effects.h"
+#include "ui/settings/ui_controller_configurations.h"
 
 // Settings, difficulty and hints.
 
@@ -38,6 +39,10 @@ void GameplayManager::configuration_music_pause_update() {
 
 void GameplayManager::music_callback_play(int song_id) {
     _music_last_song_id_playing = song_id;
+    if (UIControllerConfigurations* settings = _components._ui_controller_configurations) {
+        settings->configurations_music_indication_update("♫ " +
+                                                         _components._music_controller->external_songs_name(song_id));
+    }
 }
 
 void GameplayManager::from_ui_callback_configuration_sounds_toggle() {

@@ -11,6 +11,7 @@
 #include "engine/widgets/slider.h"
 #include "engine/widgets/toggle.h"
 #include "platform/application.h"
+#include "presentation/music/music_controller.h"
 #include "presentation/sound/audio_effects.h"
 #include "services/analytics/analytics_manager.h"
 #include "ui/game/ui_controller_game.h"
@@ -113,7 +114,7 @@ void UIControllerConfigurations::slider_configurations_sound_volume_changed(floa
 }
 
 int UIControllerConfigurations::last_song_id() const {
-    return _components._gameplay_manager->music_last_song_id_playing();
+    return _components._music_controller->get_last_playing_external();
 }
 
 void UIControllerConfigurations::version_button_pressed() {
