@@ -9,6 +9,7 @@
 #include "app/scene_context.h"
 #include "app/sound/music_builder.h"
 #include "app/sound/sound_builder.h"
+#include "app/windows/windows.h"
 
 namespace tw {
 
@@ -16,9 +17,10 @@ void build_scene(SceneContext& context) {
     build_sound(context);
     build_music(context);
     build_looks(context);
-    build_animation(context);
     build_input(context);
     build_board(context);
+    build_windows(context);
+    build_animation(context);
     build_frame_rate_overlay(context);
     build_progress(context);
     build_core(context);

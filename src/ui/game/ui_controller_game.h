@@ -68,7 +68,7 @@ public:
     UIMetricsData _ui_metrics_data;
     Node* _game_panel_metrics = nullptr;
     std::vector<Text*> _game_metrics_icons;
-    /// These three lock with the controls. Each is null in a game without it.
+    /// These three lock with the top bar. Each is null in a game without it.
     Button* _game_drawer_remove = nullptr;
     Button* _game_help = nullptr;
     Button* _game_map = nullptr;

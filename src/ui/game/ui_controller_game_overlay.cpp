@@ -56,7 +56,7 @@ void UIControllerGameOverlay::hide_when_done() {
 }
 
 void UIControllerGameOverlay::on_enable() {
-    _game_back_button->set_interactable(false);
+    lock_back_button(true);
     play_appearance();
     play_effect();
     schedule_hide();
@@ -66,7 +66,13 @@ void UIControllerGameOverlay::on_disable() {
     kill_sequences();
     tween::kill(_background_effect_image->node());
     _is_skipping = false;
-    _game_back_button->set_interactable(true);
+    lock_back_button(false);
+}
+
+void UIControllerGameOverlay::lock_back_button(bool is_lock) const {
+    if (_game_back_button != nullptr) {
+        _game_back_button->set_interactable(!is_lock);
+    }
 }
 
 void UIControllerGameOverlay::play_appearance() {

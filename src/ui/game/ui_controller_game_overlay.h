@@ -22,12 +22,13 @@ public:
     Image* _background_image = nullptr;
     Image* _background_effect_image = nullptr;
     Text* _text_component = nullptr;
-    /// Locked while the title shows.
+    /// Locked while the title shows. May be null.
     Button* _game_back_button = nullptr;
 
 private:
     void on_enable() override;
     void on_disable() override;
+    void lock_back_button(bool is_lock) const;
     void play_appearance();
     void play_effect();
     void schedule_hide();

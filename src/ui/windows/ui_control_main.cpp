@@ -10,6 +10,18 @@
 
 namespace tw {
 
+void UIControlMain::on_enable() {
+    update_news_message();
+}
+
+void UIControlMain::button_main_play() {
+    play_click();
+    const GameplayManager& flow = *_components._gameplay_manager;
+    const GameMode last = flow.from_ui_callback_get_last_game_mode();
+    const GameMode mode = flow.from_ui_callback_get_levels_amount(last) > 0 ? last : GameMode::GAME_MODE_FIRST;
+    start_playing(static_cast<int>(mode), flow.get_next_level_to_play(mode));
+}
+
 void UIControlMain::button_main_levels() {
     _components._ui_control_levels->init_levels_content(
         true, _components._gameplay_manager->from_ui_callback_get_last_game_mode());
@@ -35,7 +47,7 @@ void UIControlMain::leave_for(UIWindowName window) {
 
 void UIControlMain::button_main_select_level_from_first_game_mode(int level) {
     play_click();
-    start_playing(to_index(GameMode::GAME_MODE_FIRST), level);
+    start_playing(static_cast<int>(GameMode::GAME_MODE_FIRST), level);
 }
 
 void UIControlMain::button_main_select_level_by_game_mode(int game_mode) {

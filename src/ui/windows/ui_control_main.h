@@ -16,6 +16,8 @@ class UIControlMain final : public UIWindow {
 public:
     using UIWindow::UIWindow;
 
+    /// Goes on where the player left off.
+    void button_main_play();
     void button_main_levels();
     void button_main_map();
     void button_main_configurations();
@@ -36,6 +38,7 @@ public:
     std::vector<std::string> _news_message;
 
 private:
+    void on_enable() override;
     void leave_for(UIWindowName window);
     void start_playing(int game_mode, int level);
 };
