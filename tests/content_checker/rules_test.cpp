@@ -1,5 +1,6 @@
 #include "content_checker/rules/rules.h"
 #include "core/catalogue/level_file.h"
+#include "platform/files.h"
 #include "support/scene_test.h"
 
 #include <fmt/core.h>
@@ -81,6 +82,19 @@ TEST_F(ContentRules, FindSwitchesThatDoNotGoTogether) {
          {"a switch that says when the board is solved", "exactly one kind of camera", "outside_list, which",
           "build_for_sliding or tiles_with_wedges", "build_with_1_level_groups", "the group-style row"}) {
         EXPECT_THAT(faults, Contains(HasSubstr(fmt::format("game.json: expected {}", expected))));
+    }
+}
+
+TEST_F(ContentRules, FindProgressThatDoesNotSuitTheGame) {
+    const TemporaryFolder folder;
+    replace_file(folder.path() / "progress.json", R"({"formula": "original", "prizes_max_per_level": 6, "boosters": [
+        {"type": "remove_one", "stock": 1, "amount_rewarded": 1, "frequency": 2, "offset": 2}]})");
+    GameDefinition game = load_game_definition(games_folder() / "story");
+    game._folder = folder.path();
+    const std::vector<std::string> faults = check_game(game);
+    for (const std::string_view expected : {"the formula crossword", "exactly the boosters [put_one_in_right_place]",
+                                            "at most 5 prizes", "a level on which remove_one is a prize"}) {
+        EXPECT_THAT(faults, Contains(HasSubstr(fmt::format("progress.json: expected {}", expected))));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "app/progress/progress_builder.h"
 
+#include "app/progress/progress_bar.h"
 #include "app/scene_context.h"
 #include "board/drawer/boosters.h"
 #include "core/progress/user_levels_progress.h"
@@ -11,6 +12,9 @@ void build_progress(SceneContext& context) {
     Components& components = context._components;
     components._user_levels_progress =
         &context.add_controller<UserLevelsProgress>("user_levels_progress", components, progress._calculation_type);
+    if (components._user_levels_progress->is_on()) {
+        build_progress_bar(context);
+    }
     if (progress._boosters_bank._boosters_list.empty()) {
         return;
     }

@@ -41,14 +41,12 @@ void LevelsProgressBar::show_level(const PrizesForLevel& prizes_for_level) {
     for (PrizeVisual* marker : _prizes_visual_list) {
         marker->hide();
     }
-    const Vec2 at_zero = _definition._reference_progress_at_zero->anchored_position();
-    const Vec2 at_hundred = _definition._reference_progress_at_hundred->anchored_position();
     const auto need = static_cast<float>(progress.level_progress_to_next_total_needed());
     std::size_t shown = 0;
     for (const PrizeInfo& prize : prizes_for_level._prizes_info_list) {
         if (prize._score_in_level_to_achieve > progress.level_progress_to_next_points_current()) {
             const float share = static_cast<float>(prize._score_in_level_to_achieve) / need;
-            marker_at(shown++).init(tw::mix(at_zero, at_hundred, share), prize);
+            marker_at(shown++).init(share, prize);
         }
     }
 }
@@ -63,9 +61,7 @@ PrizeVisual& LevelsProgressBar::marker_at(std::size_t index) {
 
 Vec3 LevelsProgressBar::get_prize_position_on_screen_by_score(std::uint32_t score_in_level_to_achieve) const {
     if (!_is_currently_registered) {
-        const Vec3 at_zero = _definition._reference_progress_at_zero->node().position();
-        const Vec3 at_hundred = _definition._reference_progress_at_hundred->node().position();
-        return {Vec2{tw::mix(at_zero, at_hundred, 0.5F)}, 0.0F};
+        return {rect_of(*_definition._prizes_holder_transform).world_rect().center(), 0.0F};
     }
     Vec2 position{0.0F};
     for (const PrizeVisual* marker : _prizes_visual_list) {

@@ -18,12 +18,10 @@ struct LevelsProgressBarDefinition {
     RectTransform* _fill = nullptr;
     Text* _level_current_text = nullptr;
     Text* _level_next_text = nullptr;
+    /// A rectangle that reaches from the bar's 0 % to its 100 %.
     Node* _prizes_holder_transform = nullptr;
     /// Makes a node with a PrizeVisual.
     ObjectTemplate _prize_visual_template;
-    /// The ends of the bar: children of the markers' holder, anchored as the markers are.
-    RectTransform* _reference_progress_at_zero = nullptr;
-    RectTransform* _reference_progress_at_hundred = nullptr;
 };
 
 /// Shows the player's level in the game window: how far it has come, its number and the next, and a marker for each

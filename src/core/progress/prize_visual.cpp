@@ -6,8 +6,9 @@
 
 namespace tw {
 
-void PrizeVisual::init(Vec2 anchored_position, const PrizeInfo& prize_info) {
-    rect_of(node()).set_anchored_position(anchored_position);
+void PrizeVisual::init(float share, const PrizeInfo& prize_info) {
+    const Vec2 anchor{share, 0.5F};
+    rect_of(node()).set_anchors(anchor, anchor);
     _prize_info = prize_info;
 
     const PrizeTemplate& prize = *prize_info._prize_template;

@@ -2,7 +2,6 @@
 
 #include "core/progress/user_prizes.h"
 #include "core/utilities/tools_colors.h"
-#include "engine/math.h"
 
 namespace tw {
 
@@ -24,8 +23,8 @@ class PrizeVisual final : public Component {
 public:
     PrizeVisual(Assets& assets, const PrizeVisualDefinition& definition) : _assets(assets), _definition(definition) {}
 
-    /// Places the marker, dresses it for the prize and shows it.
-    void init(Vec2 anchored_position, const PrizeInfo& prize_info);
+    /// Dresses the marker for the prize and shows it, anchored at that share of its holder's width.
+    void init(float share, const PrizeInfo& prize_info);
     void hide();
     /// Hides it when the score has reached its prize.
     void hide_if_below_score(std::uint32_t score);

@@ -1,6 +1,7 @@
 #include "ui/windows/ui_controller.h"
 
 #include "core/components.h"
+#include "core/progress/user_levels_progress.h"
 #include "core/flow/gameplay_manager.h"
 #include "presentation/sound/audio_effects.h"
 #include "services/analytics/analytics_manager.h"
@@ -173,7 +174,7 @@ void UIController::buttons_common_start() const {
 }
 
 float UIController::get_ui_top_preserved_in_default_pixels_y(bool is_in_game_window) const {
-    const bool shows_progress_bar = is_in_game_window && _components._user_prizes != nullptr;
+    const bool shows_progress_bar = is_in_game_window && _components._user_levels_progress->is_on();
     return _ui_top_reserved_for_buttons_bar_in_default_pixels_y +
            (shows_progress_bar ? _ui_top_reserved_for_user_levels_progress_bar_default_pixels_y : 0.0F);
 }

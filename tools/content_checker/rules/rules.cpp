@@ -7,7 +7,7 @@ namespace tw {
 namespace {
 
 constexpr std::array topics{
-    check_switches, check_boards, check_controls, check_tiles, check_dice, check_story, check_looks,
+    check_switches, check_boards, check_controls, check_tiles, check_dice, check_story, check_progress, check_looks,
 };
 
 } // namespace
