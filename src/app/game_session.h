@@ -27,6 +27,7 @@ public:
     GameSession(GameDefinition game, Host host);
 
     [[nodiscard]] const GameDefinition& game() const { return _game; }
+    [[nodiscard]] Assets& assets() { return _assets; }
     [[nodiscard]] Scene& scene() { return _scene; }
     [[nodiscard]] Components& components() { return _components; }
     [[nodiscard]] Node& canvas() const { return _context._canvas; }

@@ -38,7 +38,7 @@ protected:
 
     [[nodiscard]] bool shows_avatar(const std::string& name) const {
         const Image& portrait = *canvas().find("portrait")->find("avatar")->get<Image>();
-        return portrait.sprite()->_texture->name().ends_with(name + ".svg");
+        return portrait.sprite() == driver().session().assets().sprite("art/avatars/" + name + ".svg");
     }
 };
 
