@@ -117,6 +117,7 @@ TEST_F(GameFlow, PlayTimeLeavesOutPausesAndTheCelebrationAndIgnoresTheDate) {
 TEST_F(GameFlow, AnAttemptBeginsWithTheFirstHintOrTouchAndOnlyAnAbandonedOneKeepsItsHints) {
     launch("words-swap");
     choose(SlidingLineOne, 1);
+    driver().wait(1s);
     press("game/restart");
     EXPECT_EQ(score(SlidingLineOne, 1)._play_attempts, 0U);
     EXPECT_NE(score(SlidingLineOne, 1)._last_game._date_start, DateTime{});

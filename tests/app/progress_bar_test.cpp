@@ -66,7 +66,7 @@ TEST_F(ProgressBar, APrizeFliesFromItsMarkerToItsButtonAndIsInTheSave) {
 
     // The fill has just reached the place where the marker stood.
     driver().step();
-    EXPECT_NEAR(rect_of(*canvas().find("groove")->find("fill")).world_rect().max().x, from.x, 1.0F);
+    EXPECT_NEAR(rect_of(*canvas().find("progress bar")->find("fill")).world_rect().max().x, from.x, 1.0F);
 
     play();
     EXPECT_EQ(components()._booster->find_booster_data(type)->_amount, stock + 1);

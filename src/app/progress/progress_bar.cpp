@@ -18,7 +18,7 @@ constexpr float track_height = 28.0F;
 /// The track lies low in its band, which leaves the markers room above it.
 constexpr float track_middle = badge_size / 2.0F;
 constexpr float track_border = 4.0F;
-constexpr float marker_size = 64.0F;
+constexpr float marker_size = 60.0F;
 constexpr float arrow_size = 26.0F;
 
 constexpr Shape disc{._radius = Shape::round};
