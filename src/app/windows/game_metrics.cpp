@@ -28,7 +28,9 @@ Node& add_group(const Kit& kit, Node& parent, bool is_shown, float spacing = spa
 /// An icon and a number. The number's width is fixed, so that its neighbours stand still while it counts.
 Text& add_metric(const Kit& kit, UIControllerGame& game, Node& group, std::string_view icon_name, float width) {
     game._game_metrics_icons.push_back(&kit.icon(group, icon_name, metric_icon_size));
-    Text& number = kit.label(group, "0", font_size::body, Placement::centered({width, metric_height}));
+    // The row places the holder, so that a shake of the number always returns to the right spot.
+    Node& holder = create_rect(group, "number", Placement::centered({width, metric_height})).node();
+    Text& number = kit.label(holder, "0", font_size::body, Placement::fill());
     number.set_alignment(TextAlign::left);
     return number;
 }
