@@ -10,6 +10,7 @@
 #include "app/sound/music_builder.h"
 #include "app/sound/sound_builder.h"
 #include "app/windows/windows.h"
+#include "app/scenery/scenery_builder.h"
 
 namespace tw {
 
@@ -17,6 +18,7 @@ void build_scene(SceneContext& context) {
     build_sound(context);
     build_music(context);
     build_looks(context);
+    build_scenery(context);
     build_input(context);
     build_board(context);
     build_windows(context);

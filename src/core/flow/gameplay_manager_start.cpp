@@ -18,6 +18,7 @@
 #include "ui/theming/ui_customization_manager.h"
 #include "ui/windows/ui_control_main.h"
 #include "ui/windows/ui_controller.h"
+#include "presentation/scenery/game_background_controller.h"
 
 // Start-up, pause and quit. The order of start-up matters throughout: each controller may lean on those before it.
 
@@ -61,6 +62,7 @@ void GameplayManager::start_presentation(float difficulty) {
         tiles_appearance->init();
     }
     _components._ui_controller->init();
+    _components._game_background_controller->init();
     _components._animation_hub->set_callback_level_end_start_next(
         [this](bool is_replay_same_level) { callback_level_end_start_next(is_replay_same_level); });
 }

@@ -14,6 +14,7 @@
 #include "services/analytics/analytics_manager.h"
 #include "ui/game/ui_controller_game.h"
 #include "ui/windows/ui_controller.h"
+#include "presentation/scenery/game_background_controller.h"
 
 #include <algorithm>
 #include <limits>
@@ -64,6 +65,7 @@ void LevelsManager::level_create(GameMode game_mode, int level_id, bool is_previ
     _level_current = &all_levels()._levels_sequences[to_index(game_mode)]._levels_data[level_id];
     seed_level();
     build_level(is_preview_mode);
+    _components._game_background_controller->refresh(true);
 
     _is_level_completed = false;
     _level_date_start = clock().utc_now();

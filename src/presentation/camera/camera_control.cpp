@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "ui/game/ui_controller_game.h"
 #include "ui/widgets/buttons_bar.h"
+#include "presentation/scenery/game_background_user_input.h"
 
 #include <glm/common.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -52,6 +53,9 @@ void CameraControl::init() {
 
 void CameraControl::adjust_screen_size_by_world_object_size_and_reserved_for_ui_perspective(const CameraFit& fit) {
     fit_perspective(fit);
+    if (GameBackgroundUserInput* touch_area = _components._game_background_user_input) {
+        touch_area->update_size_and_position();
+    }
 }
 
 void CameraControl::fit_perspective(const CameraFit& fit) {

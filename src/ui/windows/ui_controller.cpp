@@ -7,6 +7,7 @@
 #include "services/analytics/analytics_manager.h"
 #include "ui/game/ui_controller_game.h"
 #include "ui/windows/ui_control_main.h"
+#include "presentation/scenery/game_background_controller.h"
 
 namespace tw {
 
@@ -75,7 +76,7 @@ void UIController::window_close(UIWindowName window) {
     }
 }
 
-void UIController::window_open([[maybe_unused]] UIWindowName previous_window, UIWindowName window) {
+void UIController::window_open(UIWindowName previous_window, UIWindowName window) {
     _open_window = window;
     if (window == UIWindowName::none) {
         return;
@@ -87,6 +88,9 @@ void UIController::window_open([[maybe_unused]] UIWindowName previous_window, UI
     case UIWindowName::main:
         _back_window = window;
         _components._ui_control_main->update_promotional_message();
+        if (previous_window == UIWindowName::game || previous_window == UIWindowName::map) {
+            _components._game_background_controller->refresh(false);
+        }
         menu_show(_window_main, true);
         break;
     case UIWindowName::game:
