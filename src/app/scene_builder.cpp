@@ -3,14 +3,15 @@
 #include "app/animation/animation_builder.h"
 #include "app/board/board_builder.h"
 #include "app/core/core_builder.h"
+#include "app/effects/effects_builder.h"
 #include "app/input/input_builder.h"
 #include "app/looks/looks_builder.h"
 #include "app/progress/progress_builder.h"
 #include "app/scene_context.h"
+#include "app/scenery/scenery_builder.h"
 #include "app/sound/music_builder.h"
 #include "app/sound/sound_builder.h"
 #include "app/windows/windows.h"
-#include "app/scenery/scenery_builder.h"
 
 namespace tw {
 
@@ -19,6 +20,8 @@ void build_scene(SceneContext& context) {
     build_music(context);
     build_looks(context);
     build_scenery(context);
+    build_decorations(context);
+    build_effects(context);
     build_input(context);
     build_board(context);
     build_windows(context);

@@ -282,16 +282,16 @@ def main():
     wooded("hills", rolling, [], 0.52, 0.86)
     wooded("pine_ridge", rolling, [(pine, 5, 12, 45, 80)], 0.38, 0.78)
     wooded("pine_slope", gentle, [(pine, 4, 9, 55, 100)], 0.32, 0.74)
-    wooded("pine_forest", gentle, [(pine, 4, 5, 120, 230)], 0.1, 0.3)
+    wooded("pine_forest", gentle, [(pine, 4, 5, 120, 230)], 0.08, 0.72)
     wooded("orchard", rolling, [(round_tree, 5, 3, 50, 85)], 0.36, 0.76)
     wooded("mill", rolling, [(windmill, 2, 1, 150, 170), (poplar, 4, 4, 55, 90)], 0.36, 0.76)
-    wooded("grove", gentle, [(round_tree, 3, 2, 130, 200), (poplar, 3, 3, 130, 210)], 0.1, 0.3)
+    wooded("grove", gentle, [(round_tree, 3, 2, 130, 200), (poplar, 3, 3, 130, 210)], 0.08, 0.72)
     dunes("dunes", 0, 0.42, 0.76)
     dunes("low_dunes", 0, 0.32, 0.68)
-    dunes("cactus_dunes", 4, 0.1, 0.32)
+    dunes("cactus_dunes", 4, 0.08, 0.72)
     sea("calm_sea", ((14, 3), (5, 2)), 3, 0.42, 0.72)
     sea("swell", ((9, 9), (4, 6)), 0, 0.28, 0.6)
-    sea("surf", ((6, 17), (12, 5), (2, 10)), 0, 0.1, 0.32)
+    sea("surf", ((6, 17), (12, 5), (2, 10)), 0, 0.08, 0.72)
 
 
 if __name__ == "__main__":

@@ -15,7 +15,7 @@ inline constexpr int ambient_effect = -900;
 /// camera.
 void build_scenery(SceneContext& context);
 
-/// The decorative pictures of decorations.json. Needs the scenery and the windows.
+/// The decorative pictures of decorations.json. Needs the camera; the windows that show one then lend their image.
 void build_decorations(SceneContext& context);
 
 } // namespace tw

@@ -4,6 +4,7 @@
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
+#include "presentation/scenery/shuffler.h"
 #include "ui/windows/ui_controller.h"
 #include "ui/windows/ui_controller_before_ads.h"
 
@@ -12,6 +13,7 @@ namespace tw {
 namespace {
 
 constexpr float count_down_size = 200.0F;
+constexpr float pattern_size = 2000.0F;
 
 void add_count_down(const Kit& kit, Node& card, UIControllerBeforeAds& curtain) {
     Node& row = kit.row(card, count_down_size);
@@ -39,8 +41,12 @@ void build_before_ads_window(SceneContext& context) {
     swallow._pressed_scale = 1.0F;
     kit.answer_back_key(window, swallow);
 
+    Shuffler& shuffler = *context._components._shuffler;
+    shuffler._graphic_to_options_commercial_background._graphic_image =
+        &create_image(window, "pattern", Placement::centered(Vec2{pattern_size}));
+
     Node& card = kit.card(window, space::huge, 800.0F);
-    kit.icon(card, "local_cafe", 160.0F);
+    shuffler._graphic_to_options_commercial_character._graphic_image = &add_character(kit, card);
     kit.heading(card, "A short break");
     kit.paragraph(card, "Your game goes on in a moment.");
     add_count_down(kit, card, curtain);

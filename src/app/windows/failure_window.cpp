@@ -1,6 +1,7 @@
 #include "app/scene_context.h"
 #include "app/windows/kit.h"
 #include "app/windows/windows.h"
+#include "presentation/scenery/shuffler.h"
 #include "ui/windows/ui_controller.h"
 
 namespace tw {
@@ -12,7 +13,7 @@ void build_failure_window(SceneContext& context) {
     windows._window_level_end_failure = &window;
 
     Node& card = kit.card(window, space::huge);
-    kit.icon(card, "sentiment_dissatisfied", 160.0F);
+    context._components._shuffler->_graphic_to_options_fail_character._graphic_image = &add_character(kit, card);
     kit.heading(card, "Not this time");
     kit.paragraph(card, "Take a breath, and have another go.");
     Kit::gap(card, 0.0F);

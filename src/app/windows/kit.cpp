@@ -176,4 +176,9 @@ UILevelResultControl& Kit::result(Node& parent, float star_size, int diamonds) c
     return result;
 }
 
+Image& add_character(const Kit& kit, Node& card) {
+    constexpr float size = 320.0F;
+    return create_image(kit.row(card, size), "character", Placement::centered(Vec2{size}));
+}
+
 } // namespace tw

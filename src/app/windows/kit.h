@@ -167,4 +167,7 @@ private:
     Palette _palette;
 };
 
+/// A row of a card for a character that the Shuffler chooses.
+Image& add_character(const Kit& kit, Node& card);
+
 } // namespace tw

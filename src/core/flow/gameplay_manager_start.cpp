@@ -13,12 +13,13 @@
 #include "presentation/animation/animation_hub.h"
 #include "presentation/appearance/tiles_appearance.h"
 #include "presentation/camera/camera_control.h"
+#include "presentation/effects/vfx.h"
 #include "presentation/music/music_controller.h"
+#include "presentation/scenery/game_background_controller.h"
 #include "presentation/sound/audio_effects.h"
 #include "ui/theming/ui_customization_manager.h"
 #include "ui/windows/ui_control_main.h"
 #include "ui/windows/ui_controller.h"
-#include "presentation/scenery/game_background_controller.h"
 
 // Start-up, pause and quit. The order of start-up matters throughout: each controller may lean on those before it.
 
@@ -63,6 +64,7 @@ void GameplayManager::start_presentation(float difficulty) {
     }
     _components._ui_controller->init();
     _components._game_background_controller->init();
+    _components._vfx->init();
     _components._animation_hub->set_callback_level_end_start_next(
         [this](bool is_replay_same_level) { callback_level_end_start_next(is_replay_same_level); });
 }

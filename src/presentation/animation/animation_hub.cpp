@@ -7,6 +7,7 @@
 #include "engine/tween/tweens.h"
 #include "presentation/animation/text_effect_win.h"
 #include "presentation/decoration/text_bubble_controller.h"
+#include "presentation/scenery/shuffler.h"
 #include "presentation/sound/audio_effects.h"
 #include "ui/game/ui_controller_game.h"
 
@@ -92,6 +93,10 @@ void AnimationHub::text_bubble_custom_update(std::string text) {
     if (_text_bubble_custom_controller) {
         _text_bubble_custom_controller->text_update(std::move(text));
     }
+}
+
+void AnimationHub::shuffle_win_animation() {
+    _components._shuffler->shuffle_win_animation();
 }
 
 void AnimationHub::play_win_animation() {

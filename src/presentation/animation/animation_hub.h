@@ -36,6 +36,7 @@ public:
     void text_bubble_update(std::string text);
     void text_bubble_custom_update(std::string text);
     void play_win_animation();
+    void shuffle_win_animation();
     void suitcase_closing_hide();
 
     /// The hooks pass over whichever of these the scene does not have.

@@ -3,6 +3,8 @@
 #include "core/components.h"
 #include "core/events/audio_event.h"
 #include "engine/audio/audio_source.h"
+#include "engine/random.h"
+#include "presentation/scenery/shuffler.h"
 
 namespace tw {
 namespace {
@@ -95,6 +97,28 @@ void AudioEffects::background_noise_play(bool is_play) {
         audio_effect_play_in_channel(AudioChannelName::BackgroundNoise, SoundEffectName::AirplaneFlyNoise, true);
     } else {
         source_of(AudioChannelName::BackgroundNoise).pause();
+    }
+}
+
+void AudioEffects::play_character_loss() {
+    play_effect_for_graphic_last_chosen_option(_components._shuffler->_graphic_to_options_fail_character);
+}
+
+void AudioEffects::play_effect_for_graphic_last_chosen_option(const GraphicToOptions& graphic) {
+    constexpr float chance_beside_own_sounds = 0.8F;
+    const bool is_shown = graphic._graphic_image != nullptr || graphic._graphic_sprite_renderer != nullptr;
+    std::vector<SoundEffectName> sounds;
+    if (is_shown) {
+        sounds = graphic._effects_collection._sound_effects;
+    }
+    const float chance = sounds.empty() ? 1.0F : chance_beside_own_sounds;
+    const auto chosen = static_cast<std::size_t>(graphic._last_chosen_option);
+    if (chosen < graphic._options.size() && random().value() < chance &&
+        !graphic._options[chosen]._effects_collection._sound_effects.empty()) {
+        sounds = graphic._options[chosen]._effects_collection._sound_effects;
+    }
+    if (!sounds.empty()) {
+        play_once(sounds[static_cast<std::size_t>(random().range(0, static_cast<int>(sounds.size())))]);
     }
 }
 

@@ -12,6 +12,7 @@ namespace tw {
 class AudioClip;
 class AudioSource;
 struct Components;
+struct GraphicToOptions;
 
 struct SoundEffectData {
     SoundEffectName _sound_effect_name = SoundEffectName::CustomForFlavor;
@@ -63,6 +64,10 @@ public:
     void play_city_noise(bool is_play) { play_loop(SoundEffectName::CityNoise, is_play); }
     void play_scary_melody(bool is_play) { play_loop(SoundEffectName::ScaryMelody, is_play); }
     void audio_effect_play_character_win();
+    /// The voice of the character that the failure window shows.
+    void play_character_loss();
+    /// Mostly a sound of the picture that was last chosen, and otherwise one of its place.
+    void play_effect_for_graphic_last_chosen_option(const GraphicToOptions& graphic);
 
     void audio_effect_play_game_win_melody() { play_once(SoundEffectName::Success); }
     void play_ui_click() { play_once(SoundEffectName::UIButtonClick); }

@@ -3,11 +3,12 @@
 #include "core/components.h"
 #include "core/progress/user_levels_progress.h"
 #include "core/flow/gameplay_manager.h"
+#include "presentation/scenery/game_background_controller.h"
+#include "presentation/scenery/shuffler.h"
 #include "presentation/sound/audio_effects.h"
 #include "services/analytics/analytics_manager.h"
 #include "ui/game/ui_controller_game.h"
 #include "ui/windows/ui_control_main.h"
-#include "presentation/scenery/game_background_controller.h"
 
 namespace tw {
 
@@ -47,6 +48,7 @@ void UIController::window_close(UIWindowName window) {
         break;
     case UIWindowName::game:
         audio.play_city_noise(false);
+        _components._shuffler->graphic_to_options_game_background_show(false);
         _window_game->set_active(false);
         break;
     case UIWindowName::configurations:
@@ -57,6 +59,7 @@ void UIController::window_close(UIWindowName window) {
         break;
     case UIWindowName::level_end_failure:
         audio.play_scary_melody(false);
+        _components._shuffler->graphic_to_options_fail_background_show(false);
         _window_level_end_failure->set_active(false);
         break;
     case UIWindowName::levels:
@@ -95,6 +98,7 @@ void UIController::window_open(UIWindowName previous_window, UIWindowName window
         break;
     case UIWindowName::game:
         audio.play_city_noise(true);
+        _components._shuffler->graphic_to_options_game_background_show(true);
         _back_window = window;
         _window_game->set_active(true);
         break;
@@ -105,7 +109,9 @@ void UIController::window_open(UIWindowName previous_window, UIWindowName window
         log::error("window_open, UIWindowName.level_end_success - SHOULD BE UNUSED.");
         break;
     case UIWindowName::level_end_failure:
+        _components._shuffler->shuffle_fail();
         audio.play_scary_melody(true);
+        audio.play_character_loss();
         _window_level_end_failure->set_active(true);
         break;
     case UIWindowName::levels:
@@ -115,6 +121,7 @@ void UIController::window_open(UIWindowName previous_window, UIWindowName window
         menu_show(_window_achievements, true);
         break;
     case UIWindowName::before_ads:
+        _components._shuffler->shuffle_before_ads();
         audio.play_shopping_effect();
         _window_before_ads->set_active(true);
         break;
@@ -151,7 +158,10 @@ void UIController::callback_from_button_level_end_failure_try_again(const AdsLoa
     windows_transitions_according_ads_loading_status(status, UIWindowName::level_end_failure, UIWindowName::game);
 }
 
-void UIController::game_background_update() {}
+void UIController::game_background_update() {
+    const GameplayManager& game = *_components._gameplay_manager;
+    _components._shuffler->shuffle_game_background_change(game.game_mode_get_current(), game.level_get_current());
+}
 
 void UIController::game_interface_user_control_lock(bool is_lock) {
     if (std::exchange(_is_lock_user_control, is_lock) != is_lock) {
