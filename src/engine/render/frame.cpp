@@ -13,12 +13,16 @@ bool agree(const Texture* first, const Texture* second) {
     return first == nullptr || second == nullptr || first == second;
 }
 
+bool are_alike(const Material* first, const Material* second) {
+    return first == second || (first != nullptr && second != nullptr && first->is_like(*second));
+}
+
 bool would_slow_down(const Piece& piece, unsigned added_fills, float large_area) {
     return piece._area >= large_area && (added_fills & ~piece._fills) != 0;
 }
 
 bool can_join(const Piece& batch, const Piece& piece, float large_area) {
-    return batch._material == piece._material && batch._part == piece._part && batch._clip == piece._clip &&
+    return batch._part == piece._part && are_alike(batch._material, piece._material) && batch._clip == piece._clip &&
            agree(batch._picture, piece._picture) && agree(batch._field, piece._field) &&
            !would_slow_down(batch, piece._fills, large_area) && !would_slow_down(piece, batch._fills, large_area);
 }
@@ -60,7 +64,7 @@ void Frame::sort_for_world() {
     // Grouped in the order in which they first appear, not by address, so that a scene always gives one picture.
     for (auto group = _pieces.begin(); group != rest;) {
         group = std::stable_partition(group, rest, [material = group->_material, part = group->_part](const Piece& piece) {
-            return piece._material == material && piece._part == part;
+            return piece._part == part && are_alike(piece._material, material);
         });
     }
     std::stable_sort(rest, _pieces.end(), [](const Piece& first, const Piece& second) {

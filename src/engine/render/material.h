@@ -25,13 +25,16 @@ enum class Blend { opaque, alpha, additive };
 [[nodiscard]] float shader_time(const Scene& scene);
 
 /// A shader with values for its named properties. Shared by identity as `std::shared_ptr<Material>`: a change
-/// shows on everything that wears it. Things that share a material are drawn together.
+/// shows on everything that wears it. Things whose materials are alike are drawn together.
 class Material final : public Object {
 public:
     /// Without a shader it draws sprites, glyphs and shapes as they are, and meshes unlit in their vertex colours.
     explicit Material(std::shared_ptr<const Shader> shader = nullptr, Blend blend = Blend::opaque);
 
     [[nodiscard]] std::shared_ptr<Material> clone() const;
+
+    /// Whether the two have the same settings and values.
+    [[nodiscard]] bool is_like(const Material& other) const { return _settings == other._settings; }
 
     [[nodiscard]] const std::shared_ptr<const Shader>& shader() const { return _settings._shader; }
     [[nodiscard]] Blend blend() const { return _settings._blend; }
@@ -72,6 +75,8 @@ private:
         std::string _name;
         Vec4 _value{0.0F};
         std::shared_ptr<Texture> _texture;
+
+        bool operator==(const Property&) const = default;
     };
 
     /// All that a clone takes over.
@@ -84,6 +89,8 @@ private:
         PictureChange _animation{};
         float _animated_until = 0.0F;
         std::vector<Property> _properties;
+
+        bool operator==(const Settings&) const = default;
     };
 
     [[nodiscard]] const Property* find(std::string_view name) const;

@@ -86,7 +86,7 @@ TEST_F(DrawingTest, ABoardOfTilesCellsAndFacesTakesAHandfulOfCalls) {
     const std::array materials{lit(colors::red), lit(blue)};
     for (int i = 0; i < 36; ++i) {
         const Vec3 place{1.4F * (i % 6) - 3.5F, 1.4F * (i / 6) - 3.5F, 0};
-        add_tile(place, materials[i % 2]).node().set_local_scale(Vec3{0.6F});
+        add_tile(place, materials[i % 2]->clone()).node().set_local_scale(Vec3{0.6F});
         node_at(place + Vec3{0, 0, 1}).add<ShapeRenderer>(square(1.3F, colors::white));
         node_at(place - Vec3{0, 0, 1}).add<Text>(std::to_string(i), TextFormat{._font_size = 0.6F});
     }
