@@ -3,6 +3,7 @@
 #include "app/animation/animation_builder.h"
 #include "app/board/board_builder.h"
 #include "app/core/core_builder.h"
+#include "app/drawer/drawer_builder.h"
 #include "app/effects/effects_builder.h"
 #include "app/input/input_builder.h"
 #include "app/looks/looks_builder.h"
@@ -28,6 +29,7 @@ void build_scene(SceneContext& context) {
     build_animation(context);
     build_frame_rate_overlay(context);
     build_progress(context);
+    build_drawer(context);
     build_core(context);
 }
 

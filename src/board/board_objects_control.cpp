@@ -3,10 +3,12 @@
 #include "board/building/board_arrangement.h"
 #include "board/building/look_identifiers.h"
 #include "board/building/tile_factory.h"
+#include "board/drawer/toss_drawer.h"
 #include "board/feedback/board_feedback.h"
 #include "board/gestures/board_gestures.h"
 #include "board/mutations/mutation_system.h"
 #include "board/rules/solution_verifier.h"
+#include "board/story/board_text.h"
 #include "board/tiles/tile_control.h"
 #include "core/components.h"
 #include "core/features/features.h"
@@ -47,9 +49,12 @@ void BoardObjectsControl::on_awake() {
 }
 
 void BoardObjectsControl::board_show(bool is_show) {
-    Vec3 position = board_transform().local_position();
-    position.z = is_show ? 0.0F : -(_components._main_camera->far_plane() + 1.0F);
-    board_transform().set_local_position(position);
+    const float z = is_show ? 0.0F : -(_components._main_camera->far_plane() + 1.0F);
+    const auto set_z = [z](Node& node) { node.set_local_position({Vec2{node.local_position()}, z}); };
+    set_z(board_transform());
+    if (const BoardText* story = board_text()) {
+        set_z(story->node());
+    }
 }
 
 BoardLogicalState& BoardObjectsControl::board() const {
@@ -133,6 +138,9 @@ void BoardObjectsControl::tile_logical_update_from_outside_to_inside(TileControl
 
 void BoardObjectsControl::outside_list_remove(TileControl& tile_control) {
     std::erase_if(_outside_tiles_list, [&](const TileData& entry) { return entry._tile_control == &tile_control; });
+    if (features().is_support(Feature::feature_game_drawer_toss)) {
+        _components._toss_drawer->remove(tile_control);
+    }
 }
 
 void BoardObjectsControl::put_one_in_right_place(const Callback& callback) {
@@ -150,6 +158,10 @@ void BoardObjectsControl::move_all_from_outside_into_empty_spaces_in_the_board()
     }
 }
 
-void BoardObjectsControl::toss_new_tile_selective() const {}
+void BoardObjectsControl::toss_new_tile_selective() const {
+    if (has_board() && features().is_support(Feature::feature_game_drawer_toss)) {
+        _components._toss_drawer->request_toss();
+    }
+}
 
 } // namespace tw

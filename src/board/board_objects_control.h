@@ -21,6 +21,7 @@ class BoardDataForLevel;
 class BoardFeedback;
 class BoardGestures;
 class BoardLocker;
+class BoardText;
 class Features;
 class LookIdentifiers;
 class MutationSystem;
@@ -34,6 +35,8 @@ struct BoardDefinition {
     Node* _board_transform = nullptr;
     BoardBackgroundControl* _board_background_control = nullptr;
     MutationSystem* _mutation_system = nullptr;
+    /// Null in a game that tells no story.
+    BoardText* _board_text = nullptr;
     TileTemplate _tile_template;
     /// Where spare height goes: 0 hangs the board under the top bar, 1 stands it on the bottom one.
     float _board_align_vertical_from_top_default = 0.5F;
@@ -126,6 +129,7 @@ public:
     [[nodiscard]] Node& board_transform() const { return *_definition._board_transform; }
     [[nodiscard]] BoardBackgroundControl& background() const { return *_definition._board_background_control; }
     [[nodiscard]] MutationSystem& mutation_system() const { return *_definition._mutation_system; }
+    [[nodiscard]] BoardText* board_text() const { return _definition._board_text; }
     [[nodiscard]] BoardFeedback& feedback() const { return *_feedback; }
     [[nodiscard]] BoardGestures& gestures() const { return *_gestures; }
     [[nodiscard]] const LookIdentifiers& look_identifiers() const { return *_look_identifiers; }

@@ -2,6 +2,7 @@
 
 #include "app/looks/looks_builder.h"
 #include "app/scene_context.h"
+#include "app/story/story_builder.h"
 #include "board/board_objects_control.h"
 #include "board/mutations/mutation_system.h"
 #include "board/score_counter.h"
@@ -45,6 +46,7 @@ void build_board(SceneContext& context) {
         BoardDefinition{._board_transform = &holder,
                         ._board_background_control = &build_board_background(context, holder),
                         ._mutation_system = &node.add<MutationSystem>(),
+                        ._board_text = build_story_text(context, node),
                         ._tile_template = tile_template,
                         ._board_align_vertical_from_top_default = tuning["align_vertical_from_top"].as<float>()});
 }

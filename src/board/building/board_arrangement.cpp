@@ -1,12 +1,15 @@
 #include "board/building/board_arrangement.h"
 
 #include "board/board_objects_control.h"
+#include "board/drawer/toss_drawer.h"
+#include "board/story/board_text.h"
 #include "board/tiles/tile_control.h"
 #include "core/components.h"
 #include "core/features/features.h"
 #include "core/input/screen_info.h"
 #include "engine/tween/tweens.h"
 #include "presentation/camera/camera_control.h"
+#include "presentation/text_effects/text_effects.h"
 #include "ui/windows/ui_controller.h"
 
 #include <algorithm>
@@ -27,7 +30,10 @@ BoardArrangement::BoardArrangement(BoardObjectsControl& board, float align_verti
                                              [this] { tween::after(_board, 0s, [this] { on_screen_changed(); }); });
 }
 
-void BoardArrangement::board_objects_arrange(const BoardExtent& extent) {
+void BoardArrangement::board_objects_arrange(const LevelInfo& info, const BoardExtent& extent) {
+    if (BoardText* story = _board.board_text(); story != nullptr && story->board_created(info, _board.board())) {
+        _board.components()._text_effects->animate_text_start(story->text());
+    }
     _extent = extent;
     const float middle_x = extent._top_left.x + extent._size.x * 0.5F;
     _board.board_transform().set_local_position({-middle_x, -extent._top_left.y - board_margin, 0.0F});
@@ -35,6 +41,7 @@ void BoardArrangement::board_objects_arrange(const BoardExtent& extent) {
         ._is_valid = true,
         ._under_board_center_position_in_local = {middle_x, extent._top_left.y - extent._size.y - board_margin, 0.0F}};
     fit_camera();
+    position_story();
 
     _listed_tiles.clear();
     if (has_outside_list()) {
@@ -56,7 +63,30 @@ void BoardArrangement::fit_camera() const {
         const int entries = static_cast<int>(_board._outside_tiles_list.size());
         fit._size.y += calculate_outside_list_sizes(entries, fit._size.x)._size.y;
     }
+    if (const BoardText* story = _board.board_text()) {
+        fit._reserved_top += story->size_in_pixels(true).y;
+    }
+    if (_board.features().is_support(Feature::feature_game_drawer_toss)) {
+        const Vec2 drawer = components._toss_drawer->get_max_size_in_world_units_without_buttons();
+        fit._size = {std::max(fit._size.x, drawer.x), fit._size.y + drawer.y};
+        fit._reserved_bottom = components._toss_drawer->get_size_reserved_for_ui_in_default_pixels().y;
+    }
     components._camera_control->adjust_screen_size_by_world_object_size_and_reserved_for_ui_perspective(fit);
+}
+
+void BoardArrangement::position_story() const {
+    if (const BoardText* story = _board.board_text()) {
+        story->position_text(_board.components()._ui_controller->get_ui_top_preserved_in_default_pixels_y(true));
+    }
+}
+
+/// The share of the screen's width that the drawer at its right edge takes.
+float BoardArrangement::drawer_strip_share() const {
+    if (!_board.features().is_support(Feature::feature_game_drawer_right_edge)) {
+        return 0.0F;
+    }
+    return _board.components()._toss_drawer->get_size_reserved_for_ui_in_default_pixels().x /
+           ScreenInfo::_screen_default_size_in_pixels.x;
 }
 
 void BoardArrangement::lay_out_outside_list() {
@@ -68,12 +98,13 @@ void BoardArrangement::lay_out_outside_list() {
     const ScreenInfo& screen = *_board.components()._screen_info;
     const float width =
         screen.get_screen_size_in_world_units(screen.get_default_screen_distance_from_board_in_z_axis()).x;
+    const float strip = width * drawer_strip_share();
     const int entries = static_cast<int>(_listed_tiles.size());
-    const OutsideListLines lines = calculate_outside_list_sizes(entries, width);
+    const OutsideListLines lines = calculate_outside_list_sizes(entries, width - strip);
 
     constexpr float margin = OutsideListLines::margin;
     constexpr float step = margin + tile_pitch;
-    const float left = -_board.board_transform().local_position().x - lines._size.x * 0.5F;
+    const float left = -_board.board_transform().local_position().x - (lines._size.x + strip) * 0.5F;
     const Vec2 first{left + margin + tile_half_pitch, -_extent._size.y - margin - tile_pitch - tile_half_pitch};
     for (int index = 0; index < entries; ++index) {
         const Vec2 column_and_line{index % lines._tiles_in_max_line, -(index / lines._tiles_in_max_line)};
@@ -83,6 +114,9 @@ void BoardArrangement::lay_out_outside_list() {
 
 /// A narrower window would leave tiles beyond its edges, where nobody can pick them up.
 void BoardArrangement::on_screen_changed() {
+    if (_board._board_info._is_valid) {
+        position_story();
+    }
     if (_board._board_info._is_valid && has_outside_list() && !_board.is_valid_solution()) {
         std::erase(_listed_tiles, Handle<TileControl>{});
         lay_out_outside_list();

@@ -8,6 +8,7 @@
 namespace tw {
 
 class BoardObjectsControl;
+class LevelInfo;
 class TileControl;
 
 /// Centres a built board, has the camera fit it between the bars of the interface, and lays the outside list out in
@@ -16,11 +17,13 @@ class BoardArrangement {
 public:
     BoardArrangement(BoardObjectsControl& board, float align_vertical_from_top);
 
-    void board_objects_arrange(const BoardExtent& extent);
+    void board_objects_arrange(const LevelInfo& info, const BoardExtent& extent);
 
 private:
     [[nodiscard]] bool has_outside_list() const;
     void fit_camera() const;
+    void position_story() const;
+    [[nodiscard]] float drawer_strip_share() const;
     void lay_out_outside_list();
     void on_screen_changed();
 

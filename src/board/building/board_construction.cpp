@@ -3,12 +3,14 @@
 #include "board/board_objects_control.h"
 #include "board/building/board_arrangement.h"
 #include "board/building/look_identifiers.h"
+#include "board/drawer/toss_drawer.h"
 #include "board/feedback/board_feedback.h"
 #include "board/gestures/board_gestures.h"
 #include "board/model/board_locker.h"
 #include "board/mutations/mutation_system.h"
 #include "board/rules/puzzle.h"
 #include "board/rules/solution_verifier.h"
+#include "board/story/board_text.h"
 #include "board/tiles/tile_control.h"
 #include "core/catalogue/board_data_for_level.h"
 #include "core/components.h"
@@ -17,6 +19,7 @@
 #include "engine/random.h"
 #include "presentation/appearance/board_background_control.h"
 #include "presentation/appearance/tiles_appearance.h"
+#include "presentation/text_effects/text_effects.h"
 #include "ui/game/ui_controller_game.h"
 #include "ui/game/ui_controller_game_overlay.h"
 
@@ -73,10 +76,13 @@ void BoardObjectsControl::board_create(const BoardDataForLevel& board_data_for_l
         _look_identifiers->calculate_identifiers_amount(board_data_for_level), seed);
     create_grid_tiles();
     create_outside_tiles(std::move(outside));
-    _arrangement->board_objects_arrange(extent);
+    _arrangement->board_objects_arrange(board_data_for_level, extent);
 
     mutation_system().board_init_try_to_mutate();
     background().fill();
+    if (TossDrawer* drawer = _components._toss_drawer) {
+        drawer->start();
+    }
     show_chapter(board_data_for_level);
 }
 
@@ -121,6 +127,13 @@ void BoardObjectsControl::board_clean() {
 
     board_transform().set_position(Vec3{0.0F});
     background().clear();
+    if (BoardText* story = board_text()) {
+        _components._text_effects->animate_text_clean();
+        story->board_cleared();
+    }
+    if (TossDrawer* drawer = _components._toss_drawer) {
+        drawer->clear();
+    }
 }
 
 } // namespace tw

@@ -6,6 +6,7 @@
 #include "board/mutations/mutation_system.h"
 #include "board/rules/lines_verifier.h"
 #include "board/score_counter.h"
+#include "board/story/board_text.h"
 #include "board/tiles/tile_control.h"
 #include "core/components.h"
 #include "core/features/features.h"
@@ -49,6 +50,9 @@ void BoardFeedback::after_board_change() {
         if (features.is_support(Feature::build_for_lines)) {
             update_identifiers_for_lines_after_verification();
         }
+    }
+    if (const BoardText* story = _board.board_text()) {
+        story->board_mirror(_board.board());
     }
     if (_is_valid_solution) {
         _board.mutation_system().clear();

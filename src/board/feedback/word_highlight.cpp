@@ -3,6 +3,7 @@
 #include "board/board_objects_control.h"
 #include "board/building/look_identifiers.h"
 #include "board/model/tile_state.h"
+#include "board/story/board_text.h"
 #include "board/tiles/tile_control.h"
 #include "core/features/features.h"
 #include "presentation/appearance/board_background_control.h"
@@ -41,6 +42,24 @@ void highlight_word_background_from_tile_start(const BoardObjectsControl& board,
 void highlight_word_background_from_tile_end(const BoardObjectsControl& board, const TileControl& tile_control) {
     for (IndicationFrames* frames : frames_of_words(board, tile_control)) {
         frames->indication_blink(IndicationType::outer, false, colors::white, 1, 2s);
+    }
+}
+
+void highlight_word_by_link(const BoardObjectsControl& board, std::string_view word_link) {
+    const BoardText::InfoForWord* word = board.board_text()->map_word_link_get(word_link);
+    if (word == nullptr) {
+        return;
+    }
+    IVec2 position = word->_start_position;
+    for (std::size_t letter = 0; letter < word->_word.size(); ++letter, position += word->step()) {
+        if (const TileBackgroundControl* cell = board.background().tile_background_control_get(position)) {
+            cell->_indication_frames->indication_blink_multiple(IndicationType::outer, colors::white);
+        }
+        for (const TileControl* tile : board._tiles_list) {
+            if (tile->get_state_for_read_only()->_position_in_solution == position) {
+                tile->indication_frames().indication_blink_multiple(IndicationType::outer, colors::yellow);
+            }
+        }
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/clock.h"
 
+#include <string_view>
+
 namespace tw {
 
 class BoardObjectsControl;
@@ -13,5 +15,7 @@ class TileControl;
 void highlight_word_background_from_tile_start(const BoardObjectsControl& board, const TileControl& tile_control,
                                                bool is_auto_stop, Seconds duration);
 void highlight_word_background_from_tile_end(const BoardObjectsControl& board, const TileControl& tile_control);
+/// Blinks the cells and the letters of the word that a link of the story names.
+void highlight_word_by_link(const BoardObjectsControl& board, std::string_view word_link);
 
 } // namespace tw

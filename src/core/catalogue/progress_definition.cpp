@@ -31,6 +31,7 @@ PrizeTemplate read_prize_template(const Data& booster, const Data& all_looks) {
             ._appearance_start_level = booster.get("start_level", 1),
             ._icon = looks["icon"].as<std::string>(),
             ._label = looks["label"].as<std::string>(),
+            ._description = looks["description"].as<std::string>(),
             ._color = looks["color"].as<Color>(),
             ._amount_rewarded = read_at_least(booster["amount_rewarded"], 1)};
 }

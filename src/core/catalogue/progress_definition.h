@@ -26,6 +26,8 @@ struct PrizeTemplate {
     /// The name of a picture in the content folders.
     std::string _icon;
     std::string _label;
+    /// One sentence that says what it does.
+    std::string _description;
     Color _color = colors::white;
     /// What a rewarded ad gives. A level's prize is always one.
     int _amount_rewarded = 1;

@@ -1,4 +1,5 @@
 #include "board/drawer/boosters.h"
+#include "board/drawer/toss_drawer.h"
 #include "core/components.h"
 #include "core/events/save_events.h"
 #include "core/events/vfx_events.h"
@@ -65,6 +66,9 @@ void GameplayManager::start_presentation(float difficulty) {
     _components._ui_controller->init();
     _components._game_background_controller->init();
     _components._vfx->init();
+    if (TossDrawer* drawer = _components._toss_drawer) {
+        drawer->init(_components._board_objects_control);
+    }
     _components._animation_hub->set_callback_level_end_start_next(
         [this](bool is_replay_same_level) { callback_level_end_start_next(is_replay_same_level); });
 }

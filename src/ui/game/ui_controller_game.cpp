@@ -1,6 +1,7 @@
 #include "ui/game/ui_controller_game.h"
 
 #include "board/board_objects_control.h"
+#include "board/drawer/toss_drawer.h"
 #include "core/catalogue/game_modes_description.h"
 #include "core/components.h"
 #include "core/flow/gameplay_manager.h"
@@ -122,6 +123,9 @@ void UIControllerGame::game_user_control_change(bool is_lock) {
         if (button != nullptr) {
             button->set_interactable(!is_lock);
         }
+    }
+    if (const TossDrawer* drawer = _components._toss_drawer) {
+        drawer->show(!is_lock);
     }
 }
 

@@ -1,7 +1,10 @@
 #include "board/board_objects_control.h"
+#include "board/drawer/boosters.h"
+#include "board/drawer/toss_drawer.h"
 #include "core/components.h"
 #include "core/features/features.h"
 #include "core/levels/levels_manager.h"
+#include "core/progress/user_prizes.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/button.h"
 #include "services/analytics/analytics_manager.h"
@@ -34,7 +37,10 @@ void UIControllerGame::button_game_drawer_remove() {
 void UIControllerGame::button_game_drawer_add_booster(BoosterType type) {
     play_click();
     report_drawer("add_booster");
-    if (!_components._features->is_support(Feature::feature_no_ads)) {
+    if (_components._booster->find_booster_data(type)->_amount != 0) {
+        _components._toss_drawer->request_add_booster(type);
+        _components._booster->update(type, -1, 0s);
+    } else if (!_components._features->is_support(Feature::feature_no_ads)) {
         _ui_popup_remove_window->show(true, game_popups::booster_offer(type));
     }
 }
@@ -65,6 +71,15 @@ void UIControllerGame::callback_from_ads(BoosterType type, const AdsLoadingStatu
     }
     log::info("callback_from_ads_action SUCCESS, booster_type: {}", to_string(type));
     report_drawer(fmt::format("booster_{}_yes_ads_success", to_string(type)));
+    // One of the reward is placed at once, and the rest goes to the stock.
+    const UserPrizes* prizes = _components._user_prizes;
+    if (prizes == nullptr) {
+        _components._booster->update(type, 1, 0s);
+    } else if (const PrizeTemplate* prize = prizes->find_prize_template(type);
+               prize != nullptr && prize->_amount_rewarded > 1) {
+        _components._booster->update(type, prize->_amount_rewarded - 1, 0s);
+    }
+    _components._toss_drawer->request_add_booster(type);
 }
 
 void UIControllerGame::report_drawer(std::string_view event) const {
