@@ -61,7 +61,7 @@ void BoardArrangement::fit_camera() const {
                   ._align_vertical_from_top = _align_vertical_from_top};
     if (has_outside_list()) {
         const int entries = static_cast<int>(_board._outside_tiles_list.size());
-        fit._size.y += calculate_outside_list_sizes(entries, fit._size.x)._size.y;
+        fit._size.y += calculate_outside_list_sizes(entries, fit._size.x * (1.0F - drawer_strip_share()))._size.y;
     }
     if (const BoardText* story = _board.board_text()) {
         fit._reserved_top += story->size_in_pixels(true).y;

@@ -1,0 +1,97 @@
+#include "board/drawer/toss_drawer.h"
+
+#include "board/board_objects_control.h"
+#include "board/drawer/boosters.h"
+#include "play/board_test.h"
+#include "play/dice_player.h"
+#include "play/random_player.h"
+
+namespace tw {
+namespace {
+
+class Drawer : public BoardTest {
+protected:
+    void SetUp() override {
+        enter("sevens");
+        lay("| . . . . . |\n| . . . . . |\n| . . . . . |");
+        driver().wait(3s);
+    }
+
+    [[nodiscard]] std::size_t tiles() const { return state()._board->_outside.size(); }
+    [[nodiscard]] bool is_enabled(std::string_view id) const { return state().find_control(id)->_is_enabled; }
+    [[nodiscard]] int stock(BoosterType type) const {
+        return static_cast<int>(components()._booster->find_booster_data(type)->_amount);
+    }
+    void place_last(IVec2 cell) const { player().drag_to_cell(state()._board->_outside.back()._at, cell); }
+};
+
+TEST_F(Drawer, TossesOnRequestWithOneDieLeftAndByItselfWithNone) {
+    EXPECT_EQ(tiles(), 3U);
+    place_last({1, 1});
+    EXPECT_FALSE(is_enabled("game/toss"));
+    place_last({3, 1});
+    press("game/toss");
+    EXPECT_EQ(tiles(), 3U);
+
+    driver().wait(2s);
+    for (const IVec2 cell : {IVec2{1, 3}, {3, 3}, {5, 3}}) {
+        place_last(cell);
+    }
+    EXPECT_EQ(tiles(), 3U);
+    EXPECT_TRUE(_log.contains("toss_manual"));
+}
+
+TEST_F(Drawer, ABoosterTileBlocksTheButtonsUntilItIsUsedButALuckyDieDoesNot) {
+    press("game/booster_4");
+    EXPECT_EQ(state()._board->_outside.back()._text, "6");
+    EXPECT_TRUE(is_enabled("game/booster_0"));
+    place_last({2, 2});
+
+    const int hammers = stock(BoosterType::remove_one);
+    press("game/booster_0");
+    EXPECT_EQ(stock(BoosterType::remove_one), hammers - 1);
+    EXPECT_FALSE(is_enabled("game/booster_1"));
+    place_last({2, 2});
+    EXPECT_EQ(state()._board->_cells[2][2]._text, "");
+    EXPECT_TRUE(is_enabled("game/booster_1"));
+}
+
+TEST_F(Drawer, ARestartInMidSpinForgetsTheBoosterAndTossesAfresh) {
+    driver().press("game/booster_1");
+    press("game/restart");
+    close_popups();
+    EXPECT_EQ(tiles(), 3U);
+    EXPECT_TRUE(is_enabled("game/booster_0"));
+}
+
+TEST_F(Drawer, AnEmptyStockBringsTheOffer) {
+    components()._booster->update(BoosterType::remove_one, -stock(BoosterType::remove_one), 0s);
+    press("game/booster_0");
+    EXPECT_EQ(state()._popups, std::vector<std::string>{"booster_hammer"});
+    EXPECT_EQ(tiles(), 3U);
+}
+
+class DiceGame : public GameTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(DiceGame, AGreedyPlayerWinsItsLevels) {
+    launch(GetParam());
+    const auto& modes = driver().session().game()._all_levels._levels_sequences;
+    for (std::size_t mode = 0; mode < modes.size(); ++mode) {
+        const std::size_t levels = modes[mode]._levels_data.size();
+        for (std::size_t level = 0; level < std::min<std::size_t>(levels, is_full_run() ? levels : 1); ++level) {
+            if (level == 0) {
+                press(fmt::format("main/play_{}", mode));
+            }
+            close_popups();
+            ASSERT_EQ(state()._level->_id, static_cast<int>(level));
+            ASSERT_TRUE(DicePlayer{driver()}.win()) << "mode " << mode << ", level " << level;
+            driver().wait(10s);
+        }
+        ASSERT_TRUE(return_to_menu(driver()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, DiceGame, testing::Values("sevens", "dice-duel"), name_as_test);
+
+} // namespace
+} // namespace tw

@@ -1,0 +1,103 @@
+#include "board/story/board_text.h"
+
+#include "board/board_objects_control.h"
+#include "board/model/board_logical_state.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/text/text.h"
+#include "play/board_test.h"
+#include "presentation/appearance/board_background_control.h"
+#include "presentation/appearance/indication_frames.h"
+
+#include <gmock/gmock.h>
+
+namespace tw {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Story : public BoardTest {
+protected:
+    [[nodiscard]] BoardText& story() const { return *board().board_text(); }
+
+    /// Tells this story of the board in play.
+    bool tell(const std::string& text, const std::string& second_position) const {
+        const LevelInfo info{{{"board_type", "text"},
+                              {"text", text},
+                              {"words_amount", "2"},
+                              {"word_00", "catalogue"},
+                              {"word_position_00", "1,1"},
+                              {"word_direction_00", "h"},
+                              {"word_01", "cob"},
+                              {"word_position_01", second_position},
+                              {"word_direction_01", "v"}}};
+        story().board_cleared();
+        return story().board_created(info, board().board());
+    }
+
+    void tap_first_gap() const {
+        const Text& text = story().text();
+        const auto gap = std::ranges::find(text.characters(), U'_', &TextCharacter::_code_point);
+        const Vec3 place = text.node().transform_point({gap->_cell.center(), 0.0F});
+        const Vec3 pixel = components()._main_camera->world_to_screen(place);
+        driver().tap({pixel.x, static_cast<float>(_options._size.y) - pixel.y});
+    }
+
+    [[nodiscard]] bool is_lit(IVec2 cell) const {
+        const IndicationFrames& frames = *board().background().tile_background_control_get(cell)->_indication_frames;
+        const SpriteRenderer& frame = frames.get_indication_sprite_renderer(IndicationType::outer);
+        return frame.is_active_and_enabled() && frame.color().a > 0.0F && frame.color().b == 1.0F;
+    }
+};
+
+TEST_F(Story, GapsShowTheLettersInTheirCellsAndOnlyKnownPlaceholdersAreReplaced) {
+    enter("story");
+    lay("| c a . |\n| o _ _ |\n| b _ _ |");
+    EXPECT_TRUE(tell("A#00#cat#,#01#$1# and#00#cat#, but #02#no# or #00##.", "1,1"));
+    EXPECT_EQ(story().text().plain_text(), "A CA_, COB and CA_, but #02#no# or #00##.");
+
+    EXPECT_FALSE(tell("A#00#cat#,#01#cob#.", "1,x"));
+    EXPECT_EQ(story().text().plain_text(), "A CA_,#01#cob#.");
+    EXPECT_THAT(_log.take_errors(), ElementsAre(HasSubstr("BoardText, board_created: Couldn't parse data.")));
+}
+
+TEST_F(Story, ATappedWordLightsUpItsCellsAlsoWhenItIsLongerThanThey) {
+    enter("story");
+    lay("| c a t |\n| o _ _ |\n| b _ _ |");
+    put({3, 1}, "");
+    tell("The#00#cat# sat.", "1,1");
+    driver().wait(5s);
+    tap_first_gap();
+    driver().step(10);
+    EXPECT_TRUE(is_lit({3, 1}));
+    EXPECT_FALSE(is_lit({1, 2}));
+}
+
+TEST_F(Story, EachPageIsWonByDragsFillsItsGapsAndLeadsToTheNext) {
+    for (const float difficulty : {1.0F, 0.0F}) {
+        quit();
+        std::filesystem::remove_all(_data_folder.path());
+        enter("story", difficulty);
+        const std::size_t pages = driver().session().game()._all_levels._levels_sequences[0]._levels_data.size();
+        for (std::size_t page = 0; page < (is_full_run() ? pages : 2); ++page) {
+            close_popups();
+            driver().wait(10s);
+            ASSERT_EQ(state()._level->_id, static_cast<int>(page));
+            EXPECT_THAT(story().text().plain_text(), HasSubstr("_"));
+            EXPECT_LE(story().text().bounds()._size.y, story().text().box()._size.y) << "page " << page;
+            const DriverState shown = state();
+            for (const DriverState::Cell& letter : shown._board->_outside) {
+                EXPECT_LT(letter._at.y, 940.0F) << "page " << page;
+            }
+            ASSERT_TRUE(player().win_by_drags()) << "page " << page;
+            EXPECT_THAT(story().text().plain_text(), testing::Not(HasSubstr("_")));
+            driver().wait(8s);
+            close_popups();
+            press("game/continue");
+        }
+    }
+}
+
+} // namespace
+} // namespace tw
