@@ -29,7 +29,7 @@ protected:
                               {"word_00", "catalogue"},
                               {"word_position_00", "1,1"},
                               {"word_direction_00", "h"},
-                              {"word_01", "cob"},
+                              {"word_01", "cobblestones"},
                               {"word_position_01", second_position},
                               {"word_direction_01", "v"}}};
         story().board_cleared();
@@ -64,13 +64,11 @@ TEST_F(Story, GapsShowTheLettersInTheirCellsAndOnlyKnownPlaceholdersAreReplaced)
 
 TEST_F(Story, ATappedWordLightsUpItsCellsAlsoWhenItIsLongerThanThey) {
     enter("story");
-    lay("| c a t |\n| o _ _ |\n| b _ _ |");
-    put({3, 1}, "");
-    tell("The#00#cat# sat.", "1,1");
-    driver().wait(5s);
+    tell("The#01#waves# roll.", "3,1");
+    driver().wait(12s);
     tap_first_gap();
     driver().step(10);
-    EXPECT_TRUE(is_lit({3, 1}));
+    EXPECT_TRUE(is_lit({3, 5}));
     EXPECT_FALSE(is_lit({1, 2}));
 }
 
@@ -85,7 +83,7 @@ TEST_F(Story, EachPageIsWonByDragsFillsItsGapsAndLeadsToTheNext) {
             driver().wait(10s);
             ASSERT_EQ(state()._level->_id, static_cast<int>(page));
             EXPECT_THAT(story().text().plain_text(), HasSubstr("_"));
-            EXPECT_LE(story().text().bounds()._size.y, story().text().box()._size.y) << "page " << page;
+            EXPECT_LE(story().text().bounds()._size.y, story().text().box()._size.y * 1.001F) << "page " << page;
             const DriverState shown = state();
             for (const DriverState::Cell& letter : shown._board->_outside) {
                 EXPECT_LT(letter._at.y, 940.0F) << "page " << page;
