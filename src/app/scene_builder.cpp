@@ -27,9 +27,9 @@ void build_scene(SceneContext& context) {
     build_board(context);
     build_windows(context);
     build_animation(context);
-    build_frame_rate_overlay(context);
     build_progress(context);
     build_drawer(context);
+    build_frame_rate_overlay(context);
     build_core(context);
 }
 

@@ -12,9 +12,11 @@
 namespace tw {
 
 class Button;
+class Dropdown;
 class Image;
 class Slider;
 class Text;
+class Toggle;
 class UILevelResultControl;
 class UIPopupWindowControl;
 struct SceneContext;
@@ -146,6 +148,10 @@ public:
     [[nodiscard]] static Text& label_of(const Button& button);
     /// From 0 to 1.
     Slider& slider(Node& parent, std::string id, float width) const;
+    /// A switch. Its colour block tints the lit track.
+    Toggle& toggle(Node& parent, std::string id) const;
+    /// Shows the options' pictures, where they have any, beside their texts.
+    Dropdown& dropdown(Node& parent, std::string id, float width) const;
 
     /// An empty, hidden pop-up frame with room for three buttons. Any builder may add contents to any frame:
     ///

@@ -28,6 +28,7 @@ void build_windows(SceneContext& context) {
     build_main_window(context);
     build_levels_window(context);
     build_game_window(context);
+    build_settings_window(context);
     build_achievements_window(context);
     build_failure_window(context);
     build_before_ads_window(context);

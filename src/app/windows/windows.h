@@ -12,6 +12,7 @@ void build_windows(SceneContext& context);
 void build_main_window(SceneContext& context);
 void build_levels_window(SceneContext& context);
 void build_game_window(SceneContext& context);
+void build_settings_window(SceneContext& context);
 void build_achievements_window(SceneContext& context);
 void build_failure_window(SceneContext& context);
 void build_before_ads_window(SceneContext& context);

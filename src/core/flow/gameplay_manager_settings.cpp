@@ -35,14 +35,13 @@ void GameplayManager::from_ui_callback_configuration_music_skip_next() {
 void GameplayManager::configuration_music_pause_update() {
     _components._music_controller->mute(!_configuration_music_enabled);
     _components._persistent_data_controller->record_music_pause(!_configuration_music_enabled, false);
+    _components._ui_controller_configurations->configurations_music_update_is_on(_configuration_music_enabled);
 }
 
 void GameplayManager::music_callback_play(int song_id) {
     _music_last_song_id_playing = song_id;
-    if (UIControllerConfigurations* settings = _components._ui_controller_configurations) {
-        settings->configurations_music_indication_update("♫ " +
-                                                         _components._music_controller->external_songs_name(song_id));
-    }
+    _components._ui_controller_configurations->configurations_music_indication_update(
+        "♫ " + _components._music_controller->external_songs_name(song_id));
 }
 
 void GameplayManager::from_ui_callback_configuration_sounds_toggle() {
@@ -64,6 +63,7 @@ void GameplayManager::audio_effects_volume_update(float volume_normalized) {
 void GameplayManager::configuration_sounds_mute_update() {
     _components._audio_effects->audio_effects_mute(!_configuration_sounds_enabled);
     _components._persistent_data_controller->record_audio_effects_pause(!_configuration_sounds_enabled, false);
+    _components._ui_controller_configurations->configurations_sound_update_is_on(_configuration_sounds_enabled);
 }
 
 void GameplayManager::from_ui_callback_configuration_reminders_toggle() {
@@ -75,6 +75,7 @@ void GameplayManager::configuration_reminders_update() {
     const std::shared_ptr<NotificationWeek> week = _components._persistent_data_controller->get_notifications();
     week->_is_enabled = _configuration_reminders_enabled;
     _components._persistent_data_controller->record_notifications(week, false);
+    _components._ui_controller_configurations->configurations_reminders_update_is_on(_configuration_reminders_enabled);
 }
 
 void GameplayManager::from_ui_callback_configurations_closed(bool /*is_reminders_changed*/) {}

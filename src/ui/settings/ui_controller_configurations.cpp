@@ -7,7 +7,6 @@
 #include "core/save/controller/persistent_data_controller.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
-#include "engine/widgets/image.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/toggle.h"
 #include "platform/application.h"
@@ -29,10 +28,14 @@ int to_percent(float volume) {
 
 } // namespace
 
+void UIConfigurationOnOffButton::show(bool is_on) const {
+    _element->set_soft_enable(is_on, false);
+    _element->parts()._text_component->set_text(icon(is_on ? _icon_on : _icon_off));
+}
+
 void UIConfigurationVolumeSlider::show(bool is_on) const {
     _ui_customization_slider->set_soft_enable(is_on, false);
-    _ui_customization_button->set_soft_enable(is_on, false);
-    _icon->set_picture(is_on ? _icon_on : _icon_off);
+    _ui_customization_button.show(is_on);
 }
 
 UIControllerConfigurations::UIControllerConfigurations(Components& components, const ApplicationInfo& application)

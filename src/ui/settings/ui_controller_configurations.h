@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/widgets/picture.h"
+#include "engine/color.h"
 #include "ui/windows/ui_window.h"
 
 #include <array>
@@ -10,7 +10,6 @@ namespace tw {
 
 class Button;
 class Dropdown;
-class Image;
 class Slider;
 class Text;
 class Toggle;
@@ -18,15 +17,20 @@ class UICustomizedElement;
 struct ApplicationInfo;
 struct NotificationTime;
 
+/// A button that is grey while what it switches is off. Its icon changes too, so that colour is not the only sign.
+struct UIConfigurationOnOffButton {
+    UICustomizedElement* _element = nullptr;
+    std::string _icon_on;
+    std::string _icon_off;
+
+    void show(bool is_on) const;
+};
+
 /// The row of the music or of the sound effects.
 struct UIConfigurationVolumeSlider {
     Slider* _slider = nullptr;
     UICustomizedElement* _ui_customization_slider = nullptr;
-    UICustomizedElement* _ui_customization_button = nullptr;
-    /// On the on/off button, so that its state does not show by colour alone.
-    Image* _icon = nullptr;
-    Picture _icon_on;
-    Picture _icon_off;
+    UIConfigurationOnOffButton _ui_customization_button;
 
     void show(bool is_on) const;
 };
@@ -77,9 +81,7 @@ public:
 
     /// From Sunday to Saturday.
     std::array<UIConfigurationReminderVisual, days_in_week> _configuration_reminders_for_week;
-    Image* _configuration_reminders_image = nullptr;
-    Picture _button_sprites_configuration_reminders_on;
-    Picture _button_sprites_configuration_reminders_off;
+    UIConfigurationOnOffButton _configuration_reminders_button;
     /// The normal colour of a day's controls while it reminds, and while it does not.
     Color _configurations_reminders_color_day_enabled = colors::white;
     Color _configurations_reminders_color_day_disabled = colors::white;

@@ -2,7 +2,6 @@
 #include "core/flow/gameplay_manager.h"
 #include "core/save/controller/persistent_data_controller.h"
 #include "engine/widgets/dropdown.h"
-#include "engine/widgets/image.h"
 #include "engine/widgets/toggle.h"
 #include "services/analytics/analytics_manager.h"
 #include "ui/settings/ui_controller_configurations.h"
@@ -32,8 +31,7 @@ int UIControllerConfigurations::from_minutes_to_dropdown_index(int minutes) {
 }
 
 void UIControllerConfigurations::configurations_reminders_update_is_on(bool is_reminders_on) {
-    _configuration_reminders_image->set_picture(is_reminders_on ? _button_sprites_configuration_reminders_on
-                                                                : _button_sprites_configuration_reminders_off);
+    _configuration_reminders_button.show(is_reminders_on);
     configuration_reminders_update_days();
 }
 

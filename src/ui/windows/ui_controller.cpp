@@ -1,18 +1,20 @@
 #include "ui/windows/ui_controller.h"
 
 #include "core/components.h"
-#include "core/progress/user_levels_progress.h"
 #include "core/flow/gameplay_manager.h"
+#include "core/progress/user_levels_progress.h"
 #include "presentation/scenery/game_background_controller.h"
 #include "presentation/scenery/shuffler.h"
 #include "presentation/sound/audio_effects.h"
 #include "services/analytics/analytics_manager.h"
 #include "ui/game/ui_controller_game.h"
+#include "ui/settings/ui_controller_configurations.h"
 #include "ui/windows/ui_control_main.h"
 
 namespace tw {
 
 void UIController::init() {
+    _components._ui_controller_configurations->init();
     windows_transition(UIWindowName::none, UIWindowName::main);
 }
 
@@ -52,6 +54,8 @@ void UIController::window_close(UIWindowName window) {
         _window_game->set_active(false);
         break;
     case UIWindowName::configurations:
+        _components._gameplay_manager->from_ui_callback_configurations_closed(
+            _components._ui_controller_configurations->_is_reminders_changed);
         menu_show(_window_configurations, false);
         break;
     case UIWindowName::level_end_success:
@@ -103,6 +107,7 @@ void UIController::window_open(UIWindowName previous_window, UIWindowName window
         _window_game->set_active(true);
         break;
     case UIWindowName::configurations:
+        _components._ui_controller_configurations->_is_reminders_changed = false;
         menu_show(_window_configurations, true);
         break;
     case UIWindowName::level_end_success:
