@@ -88,7 +88,7 @@ public:
         }
         const AppearanceTexture texture{sprite(data["picture"]), data["cells"].as<IVec2>(),
                                         read_color(data["color"], _accent)};
-        return option_of(texture, texture._texture, pattern_picture_color);
+        return option_of(texture, sprite(data["preview"]), colors::white);
     }
 
     [[nodiscard]] AppearanceOption immovable_texture(const Data& data) const {
