@@ -72,14 +72,14 @@ def tray(columns, rows, accent):
 
 
 def draw_board(sketch, accent):
-    """The drawing and its size. Tiles of "spare" lie in a row under the tray; points are [column, row]."""
+    """The drawing and its size. Tiles of "spare" lie under the tray, and a "held" one anywhere. Points are [column, row]."""
     rows = [row.split() for row in sketch["rows"]]
     columns = len(rows[0])
     spare_drop = 0.35 * PITCH
     spare_height = PITCH + spare_drop if "spare" in sketch else 0
 
     def place(column, row):
-        drop = spare_drop if row >= len(rows) else 0
+        drop = spare_drop if "spare" in sketch and row >= len(rows) else 0
         return (column - (columns - 1) / 2) * PITCH, (row - (len(rows) - 1) / 2) * PITCH + drop
 
     all_rows = rows + [sketch.get("spare", "").split()]
@@ -90,6 +90,8 @@ def draw_board(sketch, accent):
     parts += [group(socket, *at) for _, at, is_in_tray in cells if is_in_tray]
     lifted_last = sorted(cells, key=lambda cell: "^" in cell[0] or "~" in cell[0])
     parts += [group(tile(word, accent), *at) for word, at, _ in lifted_last if word != "."]
+    if "held" in sketch:
+        parts.append(group(tile(sketch["held"]["tile"], accent), *place(*sketch["held"]["at"])))
     edge = mix(accent, NIGHT, 0.68)
     parts += [arrow(place(*way["from"]), place(*way["to"]), way.get("bend", 0), edge) for way in sketch.get("arrows", [])]
     if "hand" in sketch:
