@@ -10,6 +10,7 @@
 #include "app/progress/progress_builder.h"
 #include "app/scene_context.h"
 #include "app/scenery/scenery_builder.h"
+#include "app/services/ads_builder.h"
 #include "app/sound/music_builder.h"
 #include "app/sound/sound_builder.h"
 #include "app/windows/windows.h"
@@ -30,6 +31,7 @@ void build_scene(SceneContext& context) {
     build_progress(context);
     build_drawer(context);
     build_frame_rate_overlay(context);
+    build_ads(context);
     build_core(context);
 }
 

@@ -41,6 +41,9 @@ std::vector<std::string> observe_popups(GameSession& session) {
             popups.emplace_back(popup->shown_id());
         }
     }
+    if (session.components()._gameplay_manager->is_showing_advertisement_now()) {
+        popups.emplace_back("video_ad");
+    }
     return popups;
 }
 
@@ -77,6 +80,14 @@ std::optional<DriverState::Level> observe_level(const Components& components) {
                               ._result = level._result};
 }
 
+/// No level holds a booster, so the cell texts have no form for one: it goes by its value.
+std::string cell_text(const TileStatePtr& tile) {
+    if (!tile) {
+        return {};
+    }
+    return tile->tile_value_is_booster() ? tile->_tile_value : tile->serialize();
+}
+
 std::optional<DriverState::Board> observe_board(GameSession& session) {
     const BoardObjectsControl* control = session.components()._board_objects_control;
     if (control == nullptr || !control->has_board()) {
@@ -88,12 +99,12 @@ std::optional<DriverState::Board> observe_board(GameSession& session) {
     for (const IVec2 position : cells.all_positions()) {
         const TileStatePtr tile = cells.board_get_tile(position);
         board._cells[position.y].push_back(
-            {tile ? tile->serialize() : "",
+            {cell_text(tile),
              from_top_left(session.scene(), control->from_tile_position_in_board_to_screen(position))});
     }
     for (const TileData& tile : control->_outside_tiles_list) {
         if (tile._tile_control) {
-            board._outside.push_back({tile._tile_state->serialize(), place_of(session, tile._tile_control->node())});
+            board._outside.push_back({cell_text(tile._tile_state), place_of(session, tile._tile_control->node())});
         }
     }
     return board;

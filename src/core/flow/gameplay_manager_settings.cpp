@@ -8,7 +8,10 @@
 #include "engine/log.h"
 #include "presentation/music/music_controller.h"
 #include "presentation/sound/audio_effects.h"
+#include "services/ads/advertisements_logic.h"
+#include "ui/game/ui_controller_game.h"
 #include "ui/settings/ui_controller_configurations.h"
+#include "ui/windows/ui_controller.h"
 
 // Settings, difficulty and hints.
 
@@ -95,14 +98,26 @@ void GameplayManager::difficulty_change(float difficulty_normalized) {
 }
 
 void GameplayManager::from_ui_hint_requested() {
+    const AdsLoadingProspect prospect = _components._advertisements_logic->advertisements_check_necessity_before_hint(
+        static_cast<std::uint32_t>(_level_current));
     _components._levels_manager->before_hint(true);
-    _components._levels_manager->hint(true);
+    if (prospect._loading_necessity == AdsLoadingNecessity::required) {
+        _components._ui_controller_game->show_hint_commercial_approval(true);
+    } else {
+        _components._levels_manager->hint(true);
+    }
 }
 
 void GameplayManager::from_ui_hint_commercial_approval(bool is_approved) {
     if (!is_approved) {
         _components._levels_manager->after_hint(true);
+        return;
     }
+    _components._advertisements_logic->advertisements_for_level_show_ad(
+        [this](const AdsLoadingStatus& status) {
+            _components._ui_controller->callback_from_hint_commercial_approval(status);
+        },
+        RewardTypeAfterADS::get_hint);
 }
 
 void GameplayManager::callback_for_advertisement_started() {

@@ -18,6 +18,7 @@
 #include "presentation/music/music_controller.h"
 #include "presentation/scenery/game_background_controller.h"
 #include "presentation/sound/audio_effects.h"
+#include "services/ads/advertisements_logic.h"
 #include "ui/theming/ui_customization_manager.h"
 #include "ui/windows/ui_control_main.h"
 #include "ui/windows/ui_controller.h"
@@ -87,6 +88,8 @@ void GameplayManager::start_sound_and_reminders() {
     audio_effects_volume_update(save.get_audio_effects_volume());
     _configuration_sounds_enabled = !save.get_audio_effects_pause();
     configuration_sounds_mute_update();
+
+    _components._advertisements_logic->init();
 }
 
 void GameplayManager::subscribe_tile_sounds() {

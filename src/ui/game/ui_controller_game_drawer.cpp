@@ -7,6 +7,7 @@
 #include "core/progress/user_prizes.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/button.h"
+#include "services/ads/advertisements_logic.h"
 #include "services/analytics/analytics_manager.h"
 #include "ui/game/game_popup_ids.h"
 #include "ui/game/ui_controller_game.h"
@@ -51,7 +52,11 @@ void UIControllerGame::button_game_drawer_booster_for_ad_yes(BoosterType type) {
     if (_components._features->is_support(Feature::feature_no_ads)) {
         callback_from_ads(type, {._temporal_relation_to_event = TemporalRelationToEvent::after,
                                  ._reward_type = RewardTypeAfterADS::reward_continue});
+        return;
     }
+    _components._advertisements_logic->advertisements_for_level_show_ad(
+        [this, type](const AdsLoadingStatus& status) { callback_from_ads(type, status); },
+        RewardTypeAfterADS::reward_new);
 }
 
 void UIControllerGame::button_game_booster_for_ad_no(BoosterType type) {
