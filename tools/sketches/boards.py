@@ -6,7 +6,7 @@ and "castle". Marks: "*" the tile to move, "!" solved, "#" fixed, "@" the rival'
 or left.
 """
 
-from shapes import CREAM, GOLD, MINT, NIGHT, RIVAL, STONE, WHITE, arrow, box, disc, group, hand, line, mix, polygon, star
+from shapes import CREAM, GOLD, MINT, NIGHT, RIVAL, STONE, WHITE, box, disc, gestures, group, line, mix, polygon, star
 from strokes import lettering
 
 PITCH = 100
@@ -27,7 +27,7 @@ GEMS = [
 
 
 def track(sides, color):
-    ends = [(SIDES[side][0] * 38, SIDES[side][1] * 35) for side in sides]
+    ends = [(SIDES[side][0] * 36, SIDES[side][1] * 33) for side in sides]
     if len(ends) == 1:
         return line(f"M0 0L{ends[0][0]} {ends[0][1]}", color, 15) + disc(0, 0, 20, color) + disc(0, 0, 8, WHITE)
     return line(f"M{ends[0][0]} {ends[0][1]}Q0 0 {ends[1][0]} {ends[1][1]}", color, 15)
@@ -38,14 +38,14 @@ def castle(color, body):
     return line(walls + "M0-8V-30L16-24 0-18", color, 4, color) + line("M0 16V24", body, 13) + box(13, 8, 0, body, 27)
 
 
-def face(name, ink, accent, body):
+def face(name, ink, body):
     kind, _, detail = name.partition(":")
     if kind == "gem":
         return GEMS[int(detail)]
     if kind == "die":
         return "".join(disc(x * 21, y * 21, 8, ink) for x, y in PIPS[int(detail)])
     if kind == "line":
-        return track(detail, mix(accent, NIGHT, 0.2))
+        return track(detail, ink)
     if kind == "castle":
         return castle(ink, body)
     return lettering(name, 42 if len(name) == 1 else 34, ink) if name else ""
@@ -59,7 +59,7 @@ def tile(word, accent):
     lean = 10 * ("^" in marks) - 10 * ("~" in marks)
     solid = (box(TILE, TILE, 20, mix(mix(body, accent, 0.12), NIGHT, 0.26), 2) +
              box(TILE, TILE - 6, 20, mix(body, WHITE, 0.6), -5) + box(TILE, TILE - 9, 19, body, -3.5) +
-             group(face(name, ink, accent, body), 0, -4))
+             group(face(name, ink, body), 0, -4))
     if lean:
         return group(box(TILE, TILE, 24, NIGHT, 6, 0.25), 3, 0, lean) + group(solid, 0, -14, lean, 1.1)
     return box(TILE + 2, TILE, 22, NIGHT, 6, 0.22) + solid
@@ -92,9 +92,6 @@ def draw_board(sketch, accent):
     parts += [group(tile(word, accent), *at) for word, at, _ in lifted_last if word != "."]
     if "held" in sketch:
         parts.append(group(tile(sketch["held"]["tile"], accent), *place(*sketch["held"]["at"])))
-    edge = mix(accent, NIGHT, 0.68)
-    parts += [arrow(place(*way["from"]), place(*way["to"]), way.get("bend", 0), edge) for way in sketch.get("arrows", [])]
-    if "hand" in sketch:
-        parts.append(hand(*place(*sketch["hand"]), edge))
+    parts.append(gestures(sketch, place, accent))
     size = (columns * PITCH + 44, len(rows) * PITCH + 60 + spare_height)
     return group("".join(parts), 0, -spare_height / 2 - 8), size

@@ -39,6 +39,9 @@ def draw_game(folder):
     accent = read_json(folder / "game.json")["accent"]
     sketches = read_json(folder / "art" / "sketches.json")
     (folder / "art" / "logo.svg").write_text(logo(sketches["logo"], accent), encoding="utf-8")
+    # An empty row of spare tiles keeps the board in the same place in both pictures.
+    if "spare" in sketches["before"]:
+        sketches["after"].setdefault("spare", "")
     for moment in ("before", "after"):
         picture = document(*HELP_SIZE, fitted(sketches[moment], accent, *HELP_SIZE))
         (folder / "art" / f"help_{moment}.svg").write_text(picture, encoding="utf-8")

@@ -3,7 +3,7 @@
 "platforms" is rows of words: "_" for nothing, else a height and then "c" for the cube, "s" a star or "t" the target.
 """
 
-from shapes import CREAM, GOLD, NIGHT, WHITE, arrow, group, hand, mix, polygon, star
+from shapes import CREAM, GOLD, NIGHT, WHITE, gestures, group, mix, polygon, star
 
 ACROSS = 62
 DOWN = 36
@@ -43,10 +43,7 @@ def draw_platforms(sketch, accent):
         top = mix(CREAM, accent, 0.12 + 0.16 * ((column + row) % 2))
         pillar = block(top, accent, mix(accent, NIGHT, 0.4), (height + 1) * RISE)
         parts.append(group(pillar + rider(things, accent), *place(column, row, height)))
-    edge = mix(accent, NIGHT, 0.68)
-    parts += [arrow(place(*way["from"]), place(*way["to"]), way.get("bend", 0), edge) for way in sketch.get("arrows", [])]
-    if "hand" in sketch:
-        parts.append(hand(*place(*sketch["hand"]), edge))
+    parts.append(gestures(sketch, place, accent))
 
     across = [place(*cell[:3])[0] for cell in cells]
     top = min(place(*cell[:3])[1] for cell in cells) - 90

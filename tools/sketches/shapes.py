@@ -51,14 +51,18 @@ def sparkle(x, y, radius, fill):
     return group(f'<path d="M0-10Q2-2 10 0Q2 2 0 10Q-2 2-10 0Q-2-2 0-10Z" fill="{fill}"/>', x, y, 0, radius / 10)
 
 
-def arrow(start, end, bend, color):
+def arrow(start, end, bend, color, is_two_way):
     """A white arrow with an edge of `color`, bowed to its left by `bend` times its length."""
     (x0, y0), (x1, y1) = start, end
     bow_x, bow_y = (x0 + x1) / 2 + (y1 - y0) * bend, (y0 + y1) / 2 - (x1 - x0) * bend
     shaft = f"M{x0:g} {y0:g}Q{bow_x:g} {bow_y:g} {x1:g} {y1:g}"
-    heading = math.degrees(math.atan2(y1 - bow_y, x1 - bow_x))
-    return "".join(line(shaft, paint, width) + group(line("M-8-11L9 0-8 11Z", paint, width - 5, paint), x1, y1, heading)
-                   for paint, width in ((color, 17), (WHITE, 9)))
+    parts = []
+    for paint, width in ((color, 17), (WHITE, 9)):
+        parts.append(line(shaft, paint, width))
+        for x, y in (start, end) if is_two_way else (end,):
+            heading = math.degrees(math.atan2(y - bow_y, x - bow_x))
+            parts.append(group(line("M-8-11L9 0-8 11Z", paint, width - 5, paint), x, y, heading))
+    return "".join(parts)
 
 
 def hand(x, y, color):
@@ -66,6 +70,14 @@ def hand(x, y, color):
     outline = ("M-8 4C-8-8 8-8 8 4V26C10 19 21 20 22 29C25 23 35 25 36 34C40 29 49 32 49 41V58C49 76 38 84 22 84"
                "C8 84 1 79-5 70L-22 48C-28 38-16 32-8 46Z")
     return group(line(outline, color, 5, WHITE), x, y, -22, 0.8)
+
+
+def gestures(sketch, place, accent):
+    """The sketch's "arrows" and its "hand"; `place` turns one of their points into a position."""
+    edge = mix(accent, NIGHT, 0.68)
+    arrows = "".join(arrow(place(*way["from"]), place(*way["to"]), way.get("bend", 0), edge, way.get("two_way", False))
+                     for way in sketch.get("arrows", []))
+    return arrows + (hand(*place(*sketch["hand"]), edge) if "hand" in sketch else "")
 
 
 def document(width, height, content):

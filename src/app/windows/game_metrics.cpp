@@ -68,7 +68,7 @@ void build_game_metrics(SceneContext& context, UIControllerGame& game, Node& par
     const auto has = [&](Feature feature) { return context._game._features.is_support(feature); };
     UIMetricsData& metrics = game._ui_metrics_data;
 
-    Node& panel = add_group(kit, parent, true, space::medium);
+    Node& panel = add_group(kit, parent, true, space::large);
     game._game_panel_metrics = &panel;
     if (is_floating) {
         panel.get<LayoutGroup>()->_definition._padding = Padding::symmetric(space::large, 0.0F);

@@ -3,6 +3,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/hit_area.h"
 #include "engine/widgets/image.h"
+#include "presentation/decoration/animation_squash_when_enabled.h"
 #include "ui/popups/ui_popup_window_control.h"
 #include "ui/widgets/ui_button_control.h"
 #include "ui/windows/entrance.h"
@@ -26,6 +27,8 @@ UIButtonControl& add_button_slot(const Kit& kit, Node& parent) {
     slot._button = &button;
     slot._text = &Kit::label_of(button);
     slot._customized_element = button.node().get<UICustomizedElement>();
+    slot._animation_squash_when_enabled = &button.node().add<AnimationSquashWhenEnabled>();
+    slot._animation_squash_when_enabled->set_enabled(false);
     return slot;
 }
 

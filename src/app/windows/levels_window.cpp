@@ -21,30 +21,35 @@ using Kind = UICustomizationElementType;
 
 /// Up to this many levels on a page get the larger cells.
 constexpr int few_levels = 12;
+constexpr float mark_size = 76.0F;
 constexpr float chapter_height = 168.0F;
 /// A grid reaches this far beyond the page, so that its clip spares the cells' shadows and marks.
 constexpr float grid_margin = space::medium;
 
-/// Builds what all level cells have. Their parts are placed by fractions, since cells come in two sizes.
+/// The mark of the next level to play covers that of a win.
+Placement mark_corner() {
+    return Placement::at(anchors::top_right, Vec2{12.0F}, Vec2{mark_size});
+}
+
+/// Builds what all level cells have.
 template <class Cell>
 Cell& add_level_cell(const Kit& kit, Node& parent, Kind kind) {
     Node& root = create_rect(parent, "level", Placement::centered(Vec2{extent::touch})).node();
     auto& cell = root.add<Cell>();
-    cell._button = &kit.button(root, {._kind = kind, ._placement = Placement::fill(), ._font_size = 92.0F});
+    cell._button = &kit.button(root, {._kind = kind, ._placement = Placement::fill(), ._font_size = font_size::title});
     cell._text_level_index = &Kit::label_of(*cell._button);
 
-    Image& mark = kit.badge(cell._button->node(), "play_arrow", 68.0F);
+    Image& mark = kit.badge(cell._button->node(), "play_arrow", mark_size);
     mark.set_color(kit.palette()._gold);
     mark.node().child(0).get<Text>()->set_color(kit.palette()._ink);
-    mark.rect().set_placement(Placement::at(anchors::top_left, {-10.0F, 10.0F}, mark.rect().size()));
+    mark.rect().set_placement(mark_corner());
     cell._next_to_play_mark = &mark.node();
     return cell;
 }
 
 Text& add_count(const Kit& kit, Node& counts, std::string_view icon_name) {
-    kit.icon(counts, icon_name, font_size::least).set_color(colors::white);
+    kit.icon(counts, icon_name, font_size::least);
     Text& count = kit.label(counts, {}, font_size::least, Placement::centered(Vec2{font_size::body}));
-    count.set_color(colors::white);
     count.node().add<TextFitter>(TextFitter::Fit::width);
     return count;
 }
@@ -52,13 +57,19 @@ Text& add_count(const Kit& kit, Node& counts, std::string_view icon_name) {
 Node& make_counting_cell(const Kit& kit, Node& parent) {
     auto& cell = add_level_cell<ItemElementInPool>(kit, parent, Kind::button_levels);
     Node& face = cell._button->node();
+    constexpr float rim = 7.0F;
+    cell._blank_face = &create_rect(face, "blank", Placement::fill({rim, space::small, rim, rim})).node();
+    cell._blank_face->set_sibling_index(cell._text_level_index->node().sibling_index());
+    kit.dress_as_card(*cell._blank_face);
+
     cell._counts = &kit.row(face, font_size::body, 4.0F);
     rect_of(*cell._counts).set_placement(Placement::bottom_band(font_size::body, space::medium));
     cell._text_levels_won = &add_count(kit, *cell._counts, "emoji_events");
     Kit::gap(*cell._counts, space::tiny);
     cell._text_levels_played = &add_count(kit, *cell._counts, "replay");
 
-    Image& won = kit.picture(face, "art/ui/won.svg", Placement::at(anchors::top_right, Vec2{12.0F}, Vec2{76.0F}));
+    Image& won = kit.picture(face, "art/ui/won.svg", mark_corner());
+    won.node().set_sibling_index(cell._next_to_play_mark->sibling_index());
     cell._won_mark = &won.node();
     return cell.node();
 }

@@ -181,9 +181,19 @@ private:
     }
 
     void add_foot() const {
-        const Placement foot = Placement::at(anchors::bottom, {0.0F, space::small}, {menu_width, extent::touch});
-        Text& news = _kit.label(_window, {}, font_size::caption, foot);
-        auto& another = news.node().add<Button>();
+        Node& foot = _kit.row(_window, extent::touch);
+        rect_of(foot).set_placement(Placement::at(anchors::bottom, {0.0F, space::tiny}, Vec2{extent::touch}));
+        LayoutGroupDefinition& layout = foot.get<LayoutGroup>()->_definition;
+        layout._padding = Padding::symmetric(space::large, 0.0F);
+        layout._fits_length = true;
+        create_image(foot, "pill", Placement::fill(Padding::symmetric(0.0F, space::small)),
+                     Shape{._radius = Shape::round}, _kit.palette()._paper.with_alpha(0.7F))
+            .node()
+            .add<LayoutElement>()
+            ._is_ignored = true;
+        Text& news = _kit.label(foot, {}, font_size::caption, Placement::centered(Vec2{extent::touch}));
+        news.node().add<TextFitter>(TextFitter::Fit::width);
+        auto& another = foot.add<Button>();
         another.set_id("main/news");
         another._on_click.connect(std::bind_front(&UIControlMain::update_news_message, &_menu));
         _menu._news_message_on_main_window = &news;

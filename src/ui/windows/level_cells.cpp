@@ -30,8 +30,15 @@ void ItemElementInPool::fill(const LevelDataPooled& row) {
     LevelCell::fill(row);
     _text_levels_won->set_text(std::to_string(row._levels_won));
     _text_levels_played->set_text(std::to_string(row._levels_played));
-    _won_mark->set_active(row._levels_won > 0);
-    _counts->set_active(row._levels_won > 0 || row._levels_played > 0);
+    const bool is_won = row._levels_won > 0;
+    _won_mark->set_active(is_won);
+    _blank_face->set_active(!is_won);
+    _counts->set_active(is_won || row._levels_played > 0);
+    const Color legible = is_won ? colors::white : row._color;
+    _text_level_index->set_color(legible);
+    for (Text* text : _counts->get_all_in_children<Text>()) {
+        text->set_color(legible);
+    }
 
     UICustomizedElement& element = *_button->node().get<UICustomizedElement>();
     element._use_custom_color = true;

@@ -37,7 +37,7 @@ public:
     Node* _next_to_play_mark = nullptr;
 };
 
-/// A level with its counts of victories and attempts, in the game mode's colour.
+/// A level with its counts of victories and attempts, in the game mode's colour. Until it is won only its rim is.
 class ItemElementInPool final : public LevelCell {
 public:
     void fill(const LevelDataPooled& row) override;
@@ -45,6 +45,7 @@ public:
     Text* _text_levels_won = nullptr;
     Text* _text_levels_played = nullptr;
     Node* _won_mark = nullptr;
+    Node* _blank_face = nullptr;
     /// Holds the counts, which a level that was never tried does without.
     Node* _counts = nullptr;
 };

@@ -211,6 +211,9 @@ void UIController::show_connection_warning_on_main_window(bool should_show) {
 void UIController::window_main_background_set_active(bool is_active) {
     if (std::exchange(_is_active_window_main_background, is_active) != is_active) {
         _components._audio_effects->background_noise_play(is_active);
+        if (_window_main_background != nullptr) {
+            _window_main_background->set_active(is_active);
+        }
     }
 }
 

@@ -63,6 +63,8 @@ public:
     Node* _window_achievements = nullptr;
     Node* _window_before_ads = nullptr;
     Node* _main_connection_warning_object = nullptr;
+    /// Shows behind the menus, in a game that has no scenery. May be null.
+    Node* _window_main_background = nullptr;
     Node* _raycast_blocker_for_ads = nullptr;
     /// From the hint button until hint_done().
     bool _is_in_hint_now = false;
