@@ -62,6 +62,7 @@ Node& make_counting_cell(const Kit& kit, Node& parent) {
     cell._blank_face->set_sibling_index(cell._text_level_index->node().sibling_index());
     kit.dress_as_card(*cell._blank_face);
 
+    rect_of(cell._text_level_index->node()).set_placement(Placement::fill({._bottom = space::large}));
     cell._counts = &kit.row(face, font_size::body, 4.0F);
     rect_of(*cell._counts).set_placement(Placement::bottom_band(font_size::body, space::medium));
     cell._text_levels_won = &add_count(kit, *cell._counts, "emoji_events");

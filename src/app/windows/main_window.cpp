@@ -54,9 +54,6 @@ public:
 
 private:
     [[nodiscard]] bool has(Feature feature) const { return _game._features.is_support(feature); }
-    [[nodiscard]] bool lists_levels() const {
-        return !has(Feature::build_flavor_ardrell) && !has(Feature::feature_map);
-    }
 
     void add_title(Node& column) const {
         if (_context._content.find("art/logo.svg")) {
@@ -145,7 +142,7 @@ private:
                                   Kind::button_small};
             Kit::fill_spare(_kit.button(row, spec).node());
         };
-        if (lists_levels()) {
+        if (!has(Feature::feature_map)) {
             add("main/levels", "Levels", "apps", &UIControlMain::button_main_levels);
         }
         if (has_achievements(_context)) {

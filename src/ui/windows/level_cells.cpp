@@ -33,7 +33,6 @@ void ItemElementInPool::fill(const LevelDataPooled& row) {
     const bool is_won = row._levels_won > 0;
     _won_mark->set_active(is_won);
     _blank_face->set_active(!is_won);
-    _counts->set_active(is_won || row._levels_played > 0);
     const Color legible = is_won ? colors::white : row._color;
     _text_level_index->set_color(legible);
     for (Text* text : _counts->get_all_in_children<Text>()) {

@@ -46,7 +46,7 @@ public:
     Text* _text_levels_played = nullptr;
     Node* _won_mark = nullptr;
     Node* _blank_face = nullptr;
-    /// Holds the counts, which a level that was never tried does without.
+    /// Holds the counts and their icons.
     Node* _counts = nullptr;
 };
 
