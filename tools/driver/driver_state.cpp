@@ -10,6 +10,8 @@
 #include "engine/text/visible_texts.h"
 #include "engine/tween/tween_system.h"
 #include "engine/widgets/control_list.h"
+#include "ui/game/ui_controller_game.h"
+#include "ui/game/ui_controller_game_overlay.h"
 #include "ui/popups/ui_popup_window_control.h"
 #include "ui/windows/ui_controller.h"
 #include "ui/windows/ui_controller_help.h"
@@ -35,6 +37,9 @@ std::vector<std::string> observe_popups(GameSession& session) {
     std::vector<std::string> popups;
     if (session.components()._ui_controller_help->is_showing()) {
         popups.emplace_back("help");
+    }
+    if (session.components()._ui_controller_game->_ui_controller_game_overlay->is_active_and_enabled()) {
+        popups.emplace_back("chapter_title");
     }
     for (const auto* popup : session.canvas().get_all_in_children<UIPopupWindowControl>()) {
         if (!popup->shown_id().empty()) {
