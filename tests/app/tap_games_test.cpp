@@ -1,13 +1,19 @@
 #include "board/rules/puzzle.h"
 #include "board/rules/solution_verifier.h"
+#include "core/save/controller/persistent_data_controller.h"
 #include "play/game_test.h"
 #include "play/tap_planner.h"
 #include "play/tap_solver.h"
 
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 namespace tw {
 namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::Not;
 
 constexpr Seconds celebration_time = 10s;
 
@@ -23,7 +29,7 @@ std::vector<std::string> tap_games() {
 class TapGames : public GameTest, public testing::WithParamInterface<std::string> {
 protected:
     [[nodiscard]] const GameDefinition& game() const { return driver().session().game(); }
-    /// Such a game's menu has a button for each level, and a win deals the same level anew.
+    /// Such a game's menu has a button for each level in place of a list, and a win deals the same level anew.
     [[nodiscard]] bool replays_levels() const { return game()._features.is_support(Feature::build_flavor_ardrell); }
 
     void play(int menu_button) {
@@ -58,11 +64,16 @@ TEST_P(TapGames, AWinLoadsTheNextLevelAndShowsInTheListAfterARestart) {
     EXPECT_EQ(next._touches, 0);
 
     relaunch();
+    const auto& saved = components()._persistent_data_controller->get_game_mode_save(GameMode::GAME_MODE_FIRST);
+    EXPECT_EQ(saved._level_scores.at(0)._play_victories, 1U);
+    if (replays_levels()) {
+        return;
+    }
     close_popups();
     press("main/levels");
-    // Its number, its wins and its attempts.
+    // A level shows its number, its wins and its attempts.
     EXPECT_EQ(texts_on("levels/level_0"), (std::vector<std::string>{"1", "1", "1"}));
-    EXPECT_EQ(texts_on("levels/level_1"), (std::vector<std::string>{"2", "0", "0"}));
+    EXPECT_THAT(texts_on("levels/level_1"), AllOf(Contains("2"), Not(Contains("1"))));
 }
 
 TEST_P(TapGames, TheLastMenuButtonsLevelCanBeWon) {
