@@ -1,7 +1,4 @@
-#include "app/game_session.h"
-#include "platform/desktop_application.h"
-#include "platform/game_loop.h"
-#include "platform/window.h"
+#include "app/desktop_game.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -27,20 +24,6 @@ void print_games(std::FILE* stream) {
     }
 }
 
-void play(const GameListing& listing) {
-    const SystemClock clock;
-    GameDefinition game = load_game_definition(listing._folder);
-    DesktopApplication application(game._name, game._title);
-    Window window({._title = game._title});
-    GameSession session(std::move(game), {._clock = clock,
-                                          ._application = application,
-                                          ._screen = screen_of(window),
-                                          ._random_seed = static_cast<std::int32_t>(clock.utc_now()._ticks),
-                                          ._audio_device = make_speakers()});
-    window.set_icon(listing._folder / "art" / "logo.svg");
-    GameLoop(window, session.scene(), application).run();
-}
-
 int run(std::string_view request) {
     if (request == "--help") {
         fmt::print("{}", usage);
@@ -56,7 +39,7 @@ int run(std::string_view request) {
             print_games(stderr);
             return exit_bad_usage;
         }
-        play(*game);
+        DesktopGame(load_game_definition(game->_folder)).loop().run();
     }
     return EXIT_SUCCESS;
 }

@@ -36,11 +36,15 @@ DisplayError no_open_gl() {
 
 } // namespace
 
-Window::Video::Video(bool is_offscreen) {
+Window::Video::Video(const WindowDefinition& definition) {
+    const bool is_offscreen = definition._is_offscreen;
     if (is_offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // A tool that only draws has no event loop that would act on them.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    for (const char* variable : {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS"}) {
+        SDL_setenv(variable, definition._class.c_str(), 1);
     }
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -64,8 +68,7 @@ Window::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Window::Window(const WindowDefinition& definition)
-    : _video(definition._is_offscreen), _window(nullptr, SDL_DestroyWindow) {
+Window::Window(const WindowDefinition& definition) : _video(definition), _window(nullptr, SDL_DestroyWindow) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -19,6 +19,8 @@ public:
 
 struct WindowDefinition {
     std::string _title = "Tilewright";
+    /// By which the desktop finds the window's entry in its menu.
+    std::string _class = "tilewright";
     /// Zero asks for a portrait size that fits the screen.
     IVec2 _size{0};
     /// Needs no display, and is never seen.
@@ -46,7 +48,7 @@ public:
 private:
     /// Keeps SDL's video open for as long as the window and its context need it.
     struct Video {
-        explicit Video(bool is_offscreen);
+        explicit Video(const WindowDefinition& definition);
         Video(const Video&) = delete;
         Video& operator=(const Video&) = delete;
         ~Video();

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/game_session.h"
+#include "platform/desktop_application.h"
+#include "platform/game_loop.h"
+#include "platform/window.h"
+
+namespace tw {
+
+/// One game in a window of the desktop, on the real clock and with the desktop's services.
+class DesktopGame {
+public:
+    /// Zero asks for a window that fits the screen. Throws ContentError or DisplayError.
+    explicit DesktopGame(GameDefinition game, IVec2 window_size = IVec2{0});
+
+    [[nodiscard]] Scene& scene() { return _session.scene(); }
+    [[nodiscard]] GameLoop& loop() { return _loop; }
+
+private:
+    SystemClock _clock;
+    DesktopApplication _application;
+    Window _window;
+    GameSession _session;
+    GameLoop _loop;
+};
+
+} // namespace tw
