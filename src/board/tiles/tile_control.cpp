@@ -59,6 +59,8 @@ void TileControl::destroy(TileControl* tile_control) {
     std::erase(tile_control->_board_objects_control->_tiles_list, tile_control);
     tile_control->tween_kill_any(true);
     tile_control->appearance().tile_look_control_unregister(*tile_control, tile_control->_tile_last_look_identifier);
+    // Its object lasts to the end of the frame, and must not take a touch from the tile that replaces it.
+    tile_control->_parts._box_collider.set_enabled(false);
     tile_control->node().destroy();
 }
 
