@@ -7,6 +7,7 @@
 #include "app/effects/effects_builder.h"
 #include "app/input/input_builder.h"
 #include "app/looks/looks_builder.h"
+#include "app/map/map_builder.h"
 #include "app/progress/progress_builder.h"
 #include "app/scene_context.h"
 #include "app/scenery/scenery_builder.h"
@@ -30,6 +31,7 @@ void build_scene(SceneContext& context) {
     build_animation(context);
     build_progress(context);
     build_drawer(context);
+    build_map(context);
     build_frame_rate_overlay(context);
     build_ads(context);
     build_core(context);

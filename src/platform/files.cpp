@@ -76,6 +76,15 @@ private:
     int _descriptor = -1;
 };
 
+fs::path free_path_beside(const fs::path& file, std::string_view label) {
+    for (int number = 1;; ++number) {
+        fs::path aside = fmt::format("{}.{}-{}", file.string(), label, number);
+        if (!fs::exists(fs::symlink_status(aside))) {
+            return aside;
+        }
+    }
+}
+
 } // namespace
 
 std::string read_whole_file(const fs::path& file) {
@@ -99,13 +108,15 @@ void replace_file(const fs::path& file, std::string_view bytes) {
 }
 
 fs::path move_file_aside(const fs::path& file, std::string_view label) {
-    for (int number = 1;; ++number) {
-        fs::path aside = fmt::format("{}.{}-{}", file.string(), label, number);
-        if (!fs::exists(fs::symlink_status(aside))) {
-            fs::rename(file, aside);
-            return aside;
-        }
-    }
+    fs::path aside = free_path_beside(file, label);
+    fs::rename(file, aside);
+    return aside;
+}
+
+fs::path copy_file_aside(const fs::path& file, std::string_view label) {
+    fs::path aside = free_path_beside(file, label);
+    fs::copy_file(file, aside);
+    return aside;
 }
 
 } // namespace tw

@@ -16,5 +16,7 @@ void replace_file(const std::filesystem::path& file, std::string_view bytes);
 
 /// Renames the file to "<name>.<label>-<number>", with the first number that is free, and answers that path.
 std::filesystem::path move_file_aside(const std::filesystem::path& file, std::string_view label);
+/// As move_file_aside(), but the file also stays where it is.
+std::filesystem::path copy_file_aside(const std::filesystem::path& file, std::string_view label);
 
 } // namespace tw

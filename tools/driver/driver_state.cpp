@@ -10,6 +10,9 @@
 #include "engine/text/visible_texts.h"
 #include "engine/tween/tween_system.h"
 #include "engine/widgets/control_list.h"
+#include "map/map_controller.h"
+#include "map/map_unit.h"
+#include "map/records/map_state.h"
 #include "ui/game/ui_controller_game.h"
 #include "ui/game/ui_controller_game_overlay.h"
 #include "ui/popups/ui_popup_window_control.h"
@@ -115,6 +118,20 @@ std::optional<DriverState::Board> observe_board(GameSession& session) {
     return board;
 }
 
+std::optional<std::vector<DriverState::Location>> observe_map(GameSession& session) {
+    const MapController* map = session.components()._map_controller;
+    if (map == nullptr || !map->is_showing()) {
+        return std::nullopt;
+    }
+    std::vector<DriverState::Location> locations;
+    for (const MapUnit* location : locations_of(*map->map_state())) {
+        const UnitData& data = location->data();
+        locations.push_back({data._id, data._owner.value_or(""), static_cast<float>(data._strength_current),
+                             place_of(session, location->node())});
+    }
+    return locations;
+}
+
 } // namespace
 
 const DriverState::Control* DriverState::find_control(std::string_view id) const {
@@ -135,6 +152,7 @@ DriverState observe(GameSession& session) {
             ._texts = observe_texts(scene),
             ._level = observe_level(session.components()),
             ._board = observe_board(session),
+            ._map = observe_map(session),
             ._live = {scene.node_count(), scene.system<Tweens>().count(), scene.routines().count()}};
 }
 

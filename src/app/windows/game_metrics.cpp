@@ -50,7 +50,7 @@ StrengthSliderControl& add_strength_bar(const Kit& kit, Node& parent) {
 }
 
 BattleDisplay& add_battle_display(const Kit& kit, Node& parent, Components& components, UIControllerGame& game) {
-    Node& group = add_group(kit, parent, false, space::small);
+    Node& group = add_group(kit, parent, true, space::small);
     auto& battle = group.add<BattleDisplay>(components, *game._ui_popup_message_to_user);
     battle._metrics_battle_location_background =
         &create_image(group, "location", Placement::centered(Vec2{metric_height}), Shape{._radius = Shape::round});

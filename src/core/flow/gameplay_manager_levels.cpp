@@ -4,6 +4,7 @@
 #include "core/levels/levels_manager.h"
 #include "core/save/controller/persistent_data_controller.h"
 #include "engine/log.h"
+#include "map/map_controller.h"
 #include "presentation/animation/animation_hub.h"
 #include "ui/game/ui_controller_game.h"
 #include "ui/windows/ui_controller.h"
@@ -47,6 +48,8 @@ void GameplayManager::from_ui_callback_restart_level(const AdsStatusCallback& ca
     level_unload();
     if (_components._features->is_support(Feature::feature_map)) {
         log::info("from_ui_callback_restart_level, back to map");
+        _components._map_controller->from_level_done(_components._levels_manager->get_current_level_data()._points,
+                                                     true);
     }
     level_load_and_handle_ad(callback, false);
 }
@@ -74,6 +77,8 @@ void GameplayManager::callback_level_end_start_next(bool is_replay_same_level) {
     level_unload();
     if (_components._features->is_support(Feature::feature_map)) {
         log::info("callback_level_end_start_next, back to map");
+        _components._map_controller->from_level_done(_components._levels_manager->get_current_level_data()._points,
+                                                     false);
         return;
     }
     if (!is_replay_same_level && !is_level_fixed()) {

@@ -11,6 +11,7 @@
 #include "core/save/controller/persistent_data_controller.h"
 #include "core/utilities/tools_controller.h"
 #include "engine/hub.h"
+#include "map/map_controller.h"
 #include "presentation/animation/animation_hub.h"
 #include "presentation/appearance/tiles_appearance.h"
 #include "presentation/camera/camera_control.h"
@@ -101,6 +102,9 @@ void GameplayManager::subscribe_tile_sounds() {
 }
 
 void GameplayManager::start_game_extensions(float difficulty) {
+    if (MapController* map = _components._map_controller) {
+        map->init();
+    }
     _components._user_levels_progress->init();
     if (Boosters* boosters = _components._booster) {
         boosters->init();

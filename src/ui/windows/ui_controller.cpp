@@ -3,6 +3,7 @@
 #include "core/components.h"
 #include "core/flow/gameplay_manager.h"
 #include "core/progress/user_levels_progress.h"
+#include "map/map_ui.h"
 #include "presentation/scenery/game_background_controller.h"
 #include "presentation/scenery/shuffler.h"
 #include "presentation/sound/audio_effects.h"
@@ -76,6 +77,7 @@ void UIController::window_close(UIWindowName window) {
         _window_before_ads->set_active(false);
         break;
     case UIWindowName::map:
+        _components._map_ui->show(false);
         break;
     default:
         log::error("window_close, trying to close window: {}, which hasn't been handled in the cases.",
@@ -134,6 +136,7 @@ void UIController::window_open(UIWindowName previous_window, UIWindowName window
         log::info("window_open, window: {}.", to_string(window));
         window_main_background_set_active(false);
         _back_window = window;
+        _components._map_ui->show(true);
         break;
     default:
         log::error("window_open, trying to open window: {}, which hasn't been handled in the cases.",

@@ -7,7 +7,8 @@ namespace tw {
 namespace {
 
 constexpr std::array topics{
-    check_switches, check_boards, check_controls, check_tiles, check_dice, check_story, check_progress, check_looks,
+    check_switches, check_boards,   check_controls, check_tiles, check_dice,
+    check_story,    check_progress, check_map,      check_looks,
 };
 
 } // namespace

@@ -17,6 +17,7 @@ void check_tiles(GameCheck& check);
 void check_dice(GameCheck& check);
 void check_story(GameCheck& check);
 void check_progress(GameCheck& check);
+void check_map(GameCheck& check);
 void check_looks(GameCheck& check);
 
 } // namespace tw

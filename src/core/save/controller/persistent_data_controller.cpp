@@ -104,6 +104,16 @@ void PersistentDataController::set_file_aside() {
     }
 }
 
+void PersistentDataController::keep_copy_of_file(std::string_view label) {
+    wait_for_writer();
+    try {
+        const std::filesystem::path copy = copy_file_aside(_persistent_data_path, label);
+        log::warning("PersistentDataController, a copy of the save file is kept as {}.", copy.string());
+    } catch (const std::exception& failure) {
+        log::warning("PersistentDataController, no copy of the save file could be kept: {}.", failure.what());
+    }
+}
+
 void PersistentDataController::save_if_dirty() {
     if (!_persistent_data._is_dirty || _is_saving) {
         return;

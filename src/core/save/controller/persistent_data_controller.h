@@ -90,6 +90,8 @@ public:
     void wait_for_writer();
     /// Blocks until all that is marked has been written, or has failed to be.
     void flush();
+    /// Copies the file to "<name>.<label>-<number>", before something in it is given up as unusable.
+    void keep_copy_of_file(std::string_view label);
 
 protected:
     void on_application_quit() override;
