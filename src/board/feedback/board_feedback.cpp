@@ -12,6 +12,7 @@
 #include "core/features/features.h"
 #include "core/levels/levels_manager.h"
 #include "presentation/appearance/tiles_appearance.h"
+#include "presentation/effects/vfx.h"
 
 #include <algorithm>
 
@@ -128,7 +129,8 @@ void BoardFeedback::score_for_tile(IVec2 tile_position) const {
 void BoardFeedback::score_change(IVec2 position_in_board, const TileControl& tile_control, int score_change) const {
     const Vec3 face =
         _board.position_in_board_to_world_position(position_in_board) + tile_control.get_face_plane_z_in_world(0);
-    publish_points(tile_control, face, score_change);
+    // The effect adds the offset again, and so begins on the tile's face.
+    publish_points(tile_control, face - VFX::effects_position_offset, score_change);
     _board.components()._score_counter->score_add(std::vector{ScoreInfo{._amount = score_change}});
 }
 

@@ -9,12 +9,6 @@
 #include "presentation/sound/audio_effects.h"
 
 namespace tw {
-namespace {
-
-/// Brings effects in front of the board.
-constexpr Vec3 effects_position_offset{0.0F, 0.0F, -0.9F};
-
-} // namespace
 
 VFX::VFX(Components& components, std::vector<VFXExternalData> external_effects_data)
     : _components(components), _external_effects_data(std::move(external_effects_data)) {}
@@ -51,7 +45,8 @@ void VFX::generate_effect(VFXExternal kind, const AnyVFXEvent& event) {
     if (choices.empty()) {
         return;
     }
-    const VFXExternalData& data = choices[static_cast<std::size_t>(random().range(0, static_cast<int>(choices.size())))];
+    const VFXExternalData& data =
+        choices[static_cast<std::size_t>(random().range(0, static_cast<int>(choices.size())))];
     const std::size_t positions = common_part(event)._positions.size();
     const std::size_t copies = data._is_single_event ? std::min<std::size_t>(positions, 1) : positions;
     for (std::size_t index = 0; index < copies; ++index) {

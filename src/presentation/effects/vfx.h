@@ -16,6 +16,9 @@ struct Components;
 /// Turns the hub's records of what happens on the board into short effects. Each removes itself when it is over.
 class VFX final : public Component {
 public:
+    /// Brings effects in front of the board.
+    static constexpr Vec3 effects_position_offset{0.0F, 0.0F, -0.9F};
+
     VFX(Components& components, std::vector<VFXExternalData> external_effects_data);
 
     void init();

@@ -1,9 +1,14 @@
 #include "board/model/board_logical_state.h"
+#include "board/model/die_int_value.h"
 #include "board/score_counter.h"
+#include "board/tiles/die_orientation.h"
 #include "core/events/vfx_events.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "play/board_test.h"
 #include "presentation/appearance/board_background_control.h"
+
+#include <algorithm>
 
 namespace tw {
 namespace {
@@ -46,6 +51,20 @@ TEST_F(Dice, TheLargestGroupMergesFirstAndUsesUpTwoDice) {
     EXPECT_EQ(*texts, 4 + 1);
     settle();
     EXPECT_EQ(picture(), "1 . . . . / . . . . . / 4 4 . . .");
+}
+
+TEST_F(Dice, ARisenDieComesToRestOnItsNewFace) {
+    enter("sevens");
+    for (int value = 1; value <= die_value_seven; ++value) {
+        lay(fmt::format("| {0} . {0} |", value - 1));
+        // The spin of the drop is still running when that of the merge begins.
+        player().drag_to_cell(offer({std::to_string(value - 1), {}}), {2, 1});
+        settle();
+        const Quat rotation = tile({2, 1}).parts()._mesh_renderer.node().rotation();
+        const auto is_shown = [&](Vec3 angles) { return std::abs(glm::dot(from_euler(angles), rotation)) > 0.9999F; };
+        EXPECT_TRUE(std::ranges::any_of(die_orientations(tile_value_to_die_mesh_index(value, false), value), is_shown))
+            << picture();
+    }
 }
 
 TEST_F(Dice, ThreeSevensWinBeforeTheyCanMerge) {

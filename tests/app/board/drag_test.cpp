@@ -1,4 +1,5 @@
 #include "board/model/tile_state.h"
+#include "core/levels/levels_manager.h"
 #include "core/save/format/booster_type.h"
 #include "play/board_test.h"
 #include "presentation/appearance/board_background_control.h"
@@ -72,6 +73,33 @@ TEST_F(Drag, ARestartInMidDragDropsNothingOnTheNextBoard) {
     EXPECT_EQ(touches(), 0);
     expect_at_rest();
     EXPECT_TRUE(player().win_by_drags());
+}
+
+TEST_F(Drag, TheBlanksLeftOutsideFlyIntoTheGapsOfAWonBoard) {
+    enter("sums-place");
+    lay("| 1 = 1 2 |");
+    driver().drag(player().at({4, 1}), player().finger_for_drag(player().off_the_board()));
+    driver().wait(1s);
+    ASSERT_FALSE(state()._level->_is_won);
+
+    TileControl& spare = *board()._outside_tiles_list.at(0)._tile_control;
+    *spare.get_state_for_read_only() = TileState{TileType::tile_blank, -1, "", false, false, {}, {-1, -1}};
+    player().drag_to_cell(player().at({1, 1}), {1, 1});
+    driver().wait(1.1s);
+    EXPECT_TRUE(state()._level->_is_won);
+    EXPECT_EQ(spare.node().local_position(), position_in_board_to_local_position({4, 1}));
+}
+
+TEST_F(Drag, TheOutsideListStaysOnTheScreenWhenTheWindowGetsNarrower) {
+    _options._size = {768, 1024};
+    enter("words-place", 1.0F);
+    components()._levels_manager->level_create(GameMode::GAME_MODE_LAST, 0, false);
+    board().scene().set_screen({._size = {400, 1024}});
+    driver().step(3);
+    const DriverState seen = state();
+    for (const DriverState::Cell& spare : seen._board->_outside) {
+        EXPECT_TRUE((Rect{Vec2{0.0F}, {400.0F, 1024.0F}}.contains(spare._at))) << spare._text;
+    }
 }
 
 class Strike : public BoardTest {
