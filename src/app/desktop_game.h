@@ -2,6 +2,7 @@
 
 #include "app/game_session.h"
 #include "platform/desktop_application.h"
+#include "platform/desktop_services.h"
 #include "platform/game_loop.h"
 #include "platform/window.h"
 
@@ -20,6 +21,8 @@ private:
     SystemClock _clock;
     DesktopApplication _application;
     Window _window;
+    Renderer _renderer;
+    DesktopServices _services;
     GameSession _session;
     GameLoop _loop;
 };

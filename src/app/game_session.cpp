@@ -16,6 +16,7 @@ GameSession::GameSession(GameDefinition game, Host host)
                ._content = _assets.content(),
                ._assets = _assets,
                ._application = host._application,
+               ._platform = host._platform,
                ._controllers = _scene.root().create_child("controllers"),
                ._world = _scene.root().create_child("world"),
                ._canvas = _scene.root().create_child("canvas")} {

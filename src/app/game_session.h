@@ -14,6 +14,7 @@ namespace tw {
 struct Host {
     const Clock& _clock;
     Application& _application;
+    const PlatformServices& _platform;
     Screen _screen;
     std::int32_t _random_seed = 0;
     /// None plays in silence.

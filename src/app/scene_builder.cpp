@@ -12,6 +12,7 @@
 #include "app/scene_context.h"
 #include "app/scenery/scenery_builder.h"
 #include "app/services/ads_builder.h"
+#include "app/services/services_builder.h"
 #include "app/sound/music_builder.h"
 #include "app/sound/sound_builder.h"
 #include "app/windows/windows.h"
@@ -20,7 +21,7 @@ namespace tw {
 
 void build_scene(SceneContext& context) {
     build_sound(context);
-    build_music(context);
+    build_music(context, build_song_downloads(context));
     build_looks(context);
     build_scenery(context);
     build_decorations(context);
@@ -32,6 +33,7 @@ void build_scene(SceneContext& context) {
     build_progress(context);
     build_drawer(context);
     build_map(context);
+    build_services(context);
     build_frame_rate_overlay(context);
     build_ads(context);
     build_core(context);

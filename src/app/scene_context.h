@@ -9,6 +9,7 @@ class Application;
 class Assets;
 class ContentFolders;
 struct GameDefinition;
+struct PlatformServices;
 
 /// What the builders of a game's scene work with. It lives as long as the scene, so templates may keep it.
 struct SceneContext {
@@ -19,6 +20,7 @@ struct SceneContext {
     const ContentFolders& _content;
     Assets& _assets;
     Application& _application;
+    const PlatformServices& _platform;
     /// The parent of the controllers that show nothing themselves.
     Node& _controllers;
     /// The parent of all that the camera sees.

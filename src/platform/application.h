@@ -26,7 +26,7 @@ public:
     [[nodiscard]] virtual const ApplicationInfo& info() const = 0;
     /// Ends the application after this frame, as closing its window does.
     virtual void quit() = 0;
-    /// Hands a mail or web link to the system.
+    /// Hands a mail or web link to the system, or starts the game that a link_to_game() names.
     virtual void open_link(const std::string& link) = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/game_loop.h"
 
 #include "platform/desktop_application.h"
+#include "platform/desktop_services.h"
 #include "platform/window.h"
 
 #include <algorithm>
@@ -22,8 +23,14 @@ Screen screen_of(const Window& window) {
     return {Viewport::within(window.size_in_pixels())._size, window.dpi()};
 }
 
-GameLoop::GameLoop(Window& window, Scene& scene, DesktopApplication& application)
-    : _window(window), _scene(scene), _application(application), _pacer(scene.clock()) {}
+GameLoop::GameLoop(Window& window, Renderer& renderer, Scene& scene, DesktopApplication& application,
+                   DesktopServices& services)
+    : _window(window),
+      _renderer(renderer),
+      _scene(scene),
+      _application(application),
+      _services(services),
+      _pacer(scene.clock()) {}
 
 void GameLoop::run() {
     while (!_application.is_quitting()) {
@@ -36,6 +43,7 @@ void GameLoop::run_once() {
     for (const WindowEvent& event : wait_for_events(_window, _is_paused ? paused_wait : _pacer.time_to_next_step())) {
         std::visit([this](const auto& what) { handle(what); }, event);
     }
+    _services.update();
     if (_is_paused) {
         return;
     }

@@ -7,6 +7,7 @@
 namespace tw {
 
 class DesktopApplication;
+class DesktopServices;
 
 /// The part of a window that the game fills: all of it, or the middle when the window is wider than 3:4.
 struct Viewport {
@@ -23,7 +24,8 @@ struct Viewport {
 /// While the window is minimised the application is paused, and neither stepped nor drawn.
 class GameLoop {
 public:
-    GameLoop(Window& window, Scene& scene, DesktopApplication& application);
+    GameLoop(Window& window, Renderer& renderer, Scene& scene, DesktopApplication& application,
+             DesktopServices& services);
 
     /// Returns when the application has quit, and the scene has been told.
     void run();
@@ -36,9 +38,10 @@ private:
     void set_paused(bool is_paused);
 
     Window& _window;
+    Renderer& _renderer;
     Scene& _scene;
     DesktopApplication& _application;
-    Renderer _renderer;
+    DesktopServices& _services;
     FramePacer _pacer;
     bool _is_paused = false;
     bool _is_focused = true;

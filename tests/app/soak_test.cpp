@@ -21,6 +21,8 @@ std::int64_t bytes_in_use() {
 
 class Soak : public GameTest, public testing::WithParamInterface<std::string> {
 protected:
+    Soak() { _may_ask_for_rating = true; }
+
     /// Ends in the menu, with everything at rest.
     void load_levels(int count) {
         ASSERT_TRUE(enter_a_level(driver()));

@@ -1,5 +1,7 @@
 #include "play/game_test.h"
 
+#include "services/rating/rating_manager.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -39,6 +41,7 @@ Driver& GameTest::launch(const std::filesystem::path& game) {
     quit();
     _options._game_folder = games_folder() / game;
     _driver = std::make_unique<Driver>(_options);
+    components()._rating_manager->_is_already_asked_this_run = !_may_ask_for_rating;
     _driver->wait(settling_time);
     return *_driver;
 }

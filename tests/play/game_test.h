@@ -37,6 +37,8 @@ protected:
     TemporaryFolder _data_folder;
     /// For the next launch.
     DriverOptions _options{._data_folder = _data_folder.path()};
+    /// The prompt would come between the levels of every test that plays two.
+    bool _may_ask_for_rating = false;
 
 private:
     std::unique_ptr<Driver> _driver;

@@ -30,9 +30,11 @@ Driver::Driver(const DriverOptions& options) : Driver(options, load_game_definit
 Driver::Driver(const DriverOptions& options, GameDefinition game)
     : _clock(clock_at(options._date)),
       _application(game._title, options._data_folder),
+      _services(_clock, _application, [this](Scene&) { return shot(); }),
       _session(std::move(game),
                {._clock = _clock,
                 ._application = _application,
+                ._platform = _services.services(),
                 ._screen = {options._size, static_cast<float>(options._size.y) / screen_height_in_inches},
                 ._random_seed = options._seed}) {
     step();
@@ -77,6 +79,7 @@ void Driver::step(int frames) {
         // However slow the disk, a save takes one frame, so that the same commands give the same answers.
         _session.components()._persistent_data_controller->wait_for_writer();
         _clock.advance(frame_duration);
+        _services.update();
         if (!_is_paused) {
             _session.scene().step();
         }

@@ -3,6 +3,7 @@
 #include "app/game_session.h"
 #include "driver/driver_state.h"
 #include "driver/recording_application.h"
+#include "driver/recording_services.h"
 #include "engine/input/input.h"
 
 #include <filesystem>
@@ -70,6 +71,7 @@ private:
     int _errors_before = log::error_count();
     VirtualClock _clock;
     RecordingApplication _application;
+    RecordingServices _services;
     GameSession _session;
     std::unique_ptr<Display> _display;
     bool _is_paused = false;

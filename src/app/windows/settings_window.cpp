@@ -1,4 +1,5 @@
 #include "app/scene_context.h"
+#include "app/services/services_builder.h"
 #include "app/windows/kit.h"
 #include "app/windows/windows.h"
 #include "core/features/features.h"
@@ -63,7 +64,8 @@ std::vector<DropdownOption> two_digit_options(int count, int (*value_at)(int)) {
 class SettingsWindow {
 public:
     explicit SettingsWindow(SceneContext& context)
-        : _kit(context),
+        : _context(context),
+          _kit(context),
           _components(context._components),
           _window(_kit.window("settings")),
           _settings(_window.add<Settings>(_components, context._application.info())) {}
@@ -76,6 +78,7 @@ public:
         add_sound_card(page);
         add_look_card(page);
         add_reminders_card(page);
+        build_contact_card(_context, page);
         add_version(page);
     }
 
@@ -228,6 +231,7 @@ private:
         button._on_click.connect(action(&Settings::version_button_pressed));
     }
 
+    SceneContext& _context;
     Kit _kit;
     Components& _components;
     Node& _window;

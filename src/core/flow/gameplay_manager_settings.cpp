@@ -9,6 +9,7 @@
 #include "presentation/music/music_controller.h"
 #include "presentation/sound/audio_effects.h"
 #include "services/ads/advertisements_logic.h"
+#include "services/reminders/notifications_manager.h"
 #include "ui/game/ui_controller_game.h"
 #include "ui/settings/ui_controller_configurations.h"
 #include "ui/windows/ui_controller.h"
@@ -81,7 +82,12 @@ void GameplayManager::configuration_reminders_update() {
     _components._ui_controller_configurations->configurations_reminders_update_is_on(_configuration_reminders_enabled);
 }
 
-void GameplayManager::from_ui_callback_configurations_closed(bool /*is_reminders_changed*/) {}
+void GameplayManager::from_ui_callback_configurations_closed(bool is_reminders_changed) {
+    if (is_reminders_changed) {
+        _components._notifications_manager->update_notifications(
+            *_components._persistent_data_controller->get_notifications());
+    }
+}
 
 void GameplayManager::from_ui_callback_difficulty_change(float difficulty_normalized) {
     difficulty_change(difficulty_normalized);

@@ -20,6 +20,8 @@
 #include "presentation/scenery/game_background_controller.h"
 #include "presentation/sound/audio_effects.h"
 #include "services/ads/advertisements_logic.h"
+#include "services/promotion/promotional_board_controller.h"
+#include "services/reminders/notifications_manager.h"
 #include "ui/theming/ui_customization_manager.h"
 #include "ui/windows/ui_control_main.h"
 #include "ui/windows/ui_controller.h"
@@ -91,6 +93,7 @@ void GameplayManager::start_sound_and_reminders() {
     configuration_sounds_mute_update();
 
     _components._advertisements_logic->init();
+    _components._notifications_manager->init(*save.get_notifications());
 }
 
 void GameplayManager::subscribe_tile_sounds() {
@@ -102,6 +105,7 @@ void GameplayManager::subscribe_tile_sounds() {
 }
 
 void GameplayManager::start_game_extensions(float difficulty) {
+    _components._promotional_board->init();
     if (MapController* map = _components._map_controller) {
         map->init();
     }

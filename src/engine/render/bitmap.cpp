@@ -57,11 +57,14 @@ Color Bitmap::pixel(IVec2 position) const {
     return {channel(0), channel(1), channel(2), channel(3)};
 }
 
-void Bitmap::save_png(const std::filesystem::path& file) const {
+void Bitmap::save_png(const std::filesystem::path& file, Channels channels) const {
     // SDL only reads the pixels, but has no surface of constant ones.
     auto* pixels = const_cast<std::uint8_t*>(_bytes.data());
-    const Surface surface = checked(SDL_CreateRGBSurfaceWithFormatFrom(
-        pixels, _size.x, _size.y, bytes_per_pixel * 8, _size.x * bytes_per_pixel, SDL_PIXELFORMAT_RGBA32));
+    Surface surface = checked(SDL_CreateRGBSurfaceWithFormatFrom(pixels, _size.x, _size.y, bytes_per_pixel * 8,
+                                                                 _size.x * bytes_per_pixel, SDL_PIXELFORMAT_RGBA32));
+    if (channels == Channels::rgb) {
+        surface = checked(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0));
+    }
     if (IMG_SavePNG(surface.get(), file.c_str()) != 0) {
         throw std::runtime_error("Cannot write " + file.string() + ": " + SDL_GetError());
     }

@@ -12,6 +12,8 @@ namespace tw {
 
 /// Pixels in memory: red, green, blue and straight alpha, a byte each, the top row first.
 struct Bitmap {
+    enum class Channels { rgba, rgb };
+
     IVec2 _size{0};
     std::vector<std::uint8_t> _bytes;
 
@@ -23,7 +25,7 @@ struct Bitmap {
     /// Counted from the top left.
     [[nodiscard]] Color pixel(IVec2 position) const;
     /// Throws std::runtime_error when the file cannot be written.
-    void save_png(const std::filesystem::path& file) const;
+    void save_png(const std::filesystem::path& file, Channels channels = Channels::rgba) const;
 };
 
 } // namespace tw

@@ -9,6 +9,7 @@
 #include "presentation/decoration/text_bubble_controller.h"
 #include "presentation/scenery/shuffler.h"
 #include "presentation/sound/audio_effects.h"
+#include "services/rating/rating_manager.h"
 #include "ui/game/ui_controller_game.h"
 
 namespace tw {
@@ -23,7 +24,13 @@ void AnimationHub::set_callback_level_end_start_next(LevelCompleteCallback callb
 void AnimationHub::animation_board_completed() {
     audio_effect_game_win();
     audio_effect_win_character_play();
-    _text_effect_win.animate_win_text([this] { after_rating(); });
+    _text_effect_win.animate_win_text([this] {
+        if (RatingManager* rating = _components._rating_manager) {
+            rating->level_done([this] { after_rating(); });
+        } else {
+            after_rating();
+        }
+    });
 }
 
 void AnimationHub::after_rating() {

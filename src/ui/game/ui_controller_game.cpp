@@ -12,6 +12,7 @@
 #include "engine/widgets/image.h"
 #include "presentation/animation/animation_hub.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/rating/rating_manager.h"
 #include "ui/game/game_popup_ids.h"
 #include "ui/game/ui_level_result_control.h"
 #include "ui/popups/ui_popup_window_control.h"
@@ -161,7 +162,7 @@ void UIControllerGame::metrics_battle_show(bool is_show) {
 }
 
 void UIControllerGame::leave_level(const Callback& after) {
-    after();
+    _components._rating_manager->level_done(after);
 }
 
 void UIControllerGame::button_game_menu() {

@@ -13,6 +13,7 @@
 #include "presentation/music/music_controller.h"
 #include "presentation/sound/audio_effects.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/contact/contact_us.h"
 #include "ui/game/ui_controller_game.h"
 #include "ui/theming/ui_customized_element.h"
 #include "ui/windows/ui_controller.h"
@@ -123,6 +124,11 @@ int UIControllerConfigurations::last_song_id() const {
 void UIControllerConfigurations::version_button_pressed() {
     play_click();
     _components._debug_in_production->trigger_button_pressed();
+}
+
+void UIControllerConfigurations::button_configurations_contact_us() {
+    play_click();
+    _components._contact_us->launch_mail();
 }
 
 void UIControllerConfigurations::button_configurations_back() {

@@ -72,6 +72,7 @@ public:
     void button_configurations_sound_toggle();
     void button_configurations_reminders_toggle();
     void version_button_pressed();
+    void button_configurations_contact_us();
     void button_configurations_back();
 
     UIConfigurationVolumeSlider _configuration_music_volume_slider;

@@ -5,6 +5,7 @@
 #include "core/flow/gameplay_manager.h"
 #include "engine/text/text.h"
 #include "engine/widgets/slider.h"
+#include "services/promotion/promotional_board_controller.h"
 #include "ui/windows/ui_control_levels.h"
 #include "ui/windows/ui_controller.h"
 
@@ -78,6 +79,8 @@ void UIControlMain::update_news_message() {
     _news_message_on_main_window->set_text(_news_message.at(drawn));
 }
 
-void UIControlMain::update_promotional_message() {}
+void UIControlMain::update_promotional_message() {
+    _components._promotional_board->show(true);
+}
 
 } // namespace tw

@@ -8,6 +8,7 @@
 #include "presentation/scenery/shuffler.h"
 #include "presentation/sound/audio_effects.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/contact/contact_us.h"
 #include "ui/game/ui_controller_game.h"
 #include "ui/settings/ui_controller_configurations.h"
 #include "ui/windows/ui_control_main.h"
@@ -16,6 +17,7 @@ namespace tw {
 
 void UIController::init() {
     _components._ui_controller_configurations->init();
+    _components._contact_us->init();
     windows_transition(UIWindowName::none, UIWindowName::main);
 }
 

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/clock.h"
+#include "engine/worker.h"
+#include "platform/catalog/content_catalog.h"
+
+#include <map>
+#include <stop_token>
+
+namespace tw {
+
+/// A catalog on a web server, with a cache on the device. The address names a JSON file, and each key the path of its
+/// content beside that file:
+///
+///     {"entries": [{"key": "songs/rain.ogg", "size": 812345, "sha256": "9f86d0..."}]}
+///
+/// Content is kept only when its size and digest are right, and under the name of its digest. While the server cannot
+/// be reached the list of the last visit serves. A failure is told only after a pause, which grows with each attempt
+/// at the same thing, so callers may try again at once.
+class RemoteCatalog final : public ContentCatalog {
+public:
+    RemoteCatalog(std::string address, std::filesystem::path cache_folder, const Clock& clock,
+                  std::chrono::seconds patience = 20s);
+    RemoteCatalog(const RemoteCatalog&) = delete;
+    RemoteCatalog& operator=(const RemoteCatalog&) = delete;
+    /// Breaks off what is under way.
+    ~RemoteCatalog() override;
+
+    [[nodiscard]] CatalogRequest load() override;
+    [[nodiscard]] std::optional<std::int64_t> download_size(const std::string& key) const override;
+    [[nodiscard]] CatalogRequest download(const std::string& key) override;
+    [[nodiscard]] std::optional<std::filesystem::path> file_of(const std::string& key) const override;
+
+private:
+    struct Entry {
+        std::int64_t _size = 0;
+        std::string _digest;
+        std::filesystem::path _file;
+        bool _is_on_device = false;
+
+        [[nodiscard]] bool matches(std::string_view bytes) const;
+    };
+    using Entries = std::map<std::string, Entry>;
+
+    /// The job fails by throwing.
+    [[nodiscard]] CatalogRequest start(const std::string& subject, std::function<void()> job);
+    [[nodiscard]] std::optional<Entry> find(const std::string& key) const;
+
+    // These run on the worker.
+    void fetch_list();
+    void fetch_content(const std::string& key);
+    [[nodiscard]] std::string get(const std::string& address, std::int64_t largest_size) const;
+    [[nodiscard]] static Entries parse_list(std::string_view text, const std::filesystem::path& folder);
+    static void remove_unlisted(const Entries& entries, const std::filesystem::path& folder);
+
+    std::string _address;
+    std::filesystem::path _cache_folder;
+    const Clock& _clock;
+    std::chrono::seconds _patience;
+    std::map<std::string, Duration> _pause_by_subject;
+    std::stop_source _stop;
+    mutable std::mutex _entries_mutex;
+    Entries _entries;
+    /// Last, so that its thread ends before all that it uses.
+    Worker _worker;
+};
+
+} // namespace tw
