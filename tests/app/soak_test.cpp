@@ -19,8 +19,22 @@ std::int64_t bytes_in_use() {
 #endif
 }
 
+std::size_t nodes_within(const Node& node) {
+    std::size_t count = 1;
+    for (const Node* child : node.children()) {
+        count += nodes_within(*child);
+    }
+    return count;
+}
+
 class Soak : public GameTest, public testing::WithParamInterface<std::string> {
 protected:
+    /// The progress bar is left out: dealt dice that merge earn player levels, and those differ in their prizes.
+    [[nodiscard]] std::size_t objects() const {
+        const Node* bar = driver().session().canvas().find("progress bar");
+        return state()._live._objects - (bar != nullptr ? nodes_within(*bar) : 0);
+    }
+
     Soak() { _may_ask_for_rating = true; }
 
     /// Ends in the menu, with everything at rest.
@@ -28,6 +42,11 @@ protected:
         ASSERT_TRUE(enter_a_level(driver()));
         for (int load = 1; load < count; ++load) {
             close_popups();
+            // Once in a long while the dice that a battle is dealt win it by themselves.
+            if (state()._window != "game") {
+                ASSERT_TRUE(enter_a_level(driver()));
+                close_popups();
+            }
             driver().press("game/restart");
             driver().step(10);
         }
@@ -54,11 +73,12 @@ TEST_P(Soak, LoadingLevelsLeavesNothingBehind) {
     launch(GetParam());
     load_levels(20);
     const DriverState::Live before = state()._live;
+    const std::size_t objects_before = objects();
     const std::int64_t bytes_before = bytes_in_use();
 
     load_levels(is_full_run() ? 200 : 20);
     EXPECT_LT(bytes_in_use() - bytes_before, allowed_growth);
-    EXPECT_EQ(state()._live._objects, before._objects);
+    EXPECT_EQ(objects(), objects_before);
     EXPECT_EQ(state()._live._tweens, before._tweens);
     EXPECT_EQ(state()._live._routines, before._routines);
 }

@@ -85,6 +85,23 @@ TEST_F(ContentRules, FindSwitchesThatDoNotGoTogether) {
     }
 }
 
+TEST_F(ContentRules, FindAMapThatCannotBePlayedThrough) {
+    const TemporaryFolder folder;
+    replace_file(folder.path() / "map.json", R"({"size": [10, 10], "classes": {}, "roads": [{"between": [0, 1]}],
+        "locations": [{"id": 0, "name": "A", "class": "hut", "at": [0, 0], "strength": 5, "full": 100, "home": true},
+                      {"id": 1, "name": "B", "class": "hut", "at": [2, 0], "strength": 5, "full": 20, "board": 0},
+                      {"id": 2, "name": "C", "class": "hut", "at": [9, 0], "strength": 5, "full": 100}]})");
+    GameDefinition game = load_game_definition(games_folder() / "conquest");
+    game._folder = folder.path();
+    const std::vector<std::string> faults = check_game(game);
+    for (const std::string_view expected :
+         {"a class with a picture for location 0", "a full strength of 100 or more for location 1",
+          "a board for location 2", "a place inside the map for location 2", "a home at full strength", "a capital",
+          "roads from the home to every location", "locations centred on x = 0"}) {
+        EXPECT_THAT(faults, Contains(HasSubstr(fmt::format("map.json: expected {}", expected))));
+    }
+}
+
 TEST_F(ContentRules, FindProgressThatDoesNotSuitTheGame) {
     const TemporaryFolder folder;
     replace_file(folder.path() / "progress.json", R"({"formula": "original", "prizes_max_per_level": 6, "boosters": [

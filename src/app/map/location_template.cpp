@@ -20,10 +20,11 @@ constexpr Vec3 touch_size{2.6F, 2.8F, 0.2F};
 constexpr Vec2 ground{0.0F, -0.66F};
 constexpr Vec2 marker_place{0.0F, -0.1F};
 constexpr Vec2 banner_place{0.98F, 0.02F};
-constexpr Vec2 title_place{0.0F, 1.32F};
-constexpr Vec2 bar_place{0.0F, -1.3F};
-constexpr Vec2 menu_above{0.0F, 1.7F};
-constexpr Vec2 menu_below{0.0F, -1.7F};
+/// Under the bar, where it cannot run into the bars of the row above.
+constexpr Vec2 title_place{0.0F, -1.66F};
+constexpr Vec2 bar_place{0.0F, -1.08F};
+constexpr Vec2 menu_above{0.0F, 1.25F};
+constexpr Vec2 menu_below{0.0F, -2.1F};
 constexpr std::array<Vec2, 3> chevron_places{{{-1.16F, -0.5F}, {-1.16F, -0.3F}, {-1.16F, -0.1F}}};
 constexpr std::array<Vec2, 2> star_places{{{-1.16F, 0.3F}, {-1.16F, 0.72F}}};
 constexpr float title_size = 0.5F;

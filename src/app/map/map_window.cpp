@@ -20,13 +20,13 @@ using Kind = UICustomizationElementType;
 
 constexpr float menu_button_height = 108.0F;
 constexpr Vec2 action_size{320.0F, menu_button_height};
-constexpr Vec2 notice_size{600.0F, 136.0F};
+constexpr Vec2 notice_size{640.0F, 136.0F};
 constexpr float menu_picture_size = 68.0F;
 constexpr Color unearned_tint{0.45F, 0.45F, 0.45F, 0.4F};
 
 /// Puts a picture at the left of a button, and leaves the rest to its text.
 Image& add_leading_picture(Button& button) {
-    const float room = space::medium + menu_picture_size + space::tiny;
+    const float room = space::medium + menu_picture_size + space::small;
     rect_of(Kit::label_of(button).node())
         .set_placement(Placement::fill({room, space::small, space::medium, space::tiny}));
     return create_image(button.node(), "picture",
