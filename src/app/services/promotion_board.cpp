@@ -24,6 +24,9 @@ constexpr Shape board_shape{._radius = 40.0F,
                             ._border_color = colors::white.with_alpha(0.3F),
                             ._shadow_color = colors::black.with_alpha(0.22F)};
 constexpr Vec2 picture_size{172.0F, 144.0F};
+constexpr float caption_height = 42.0F;
+/// Two lines of the smallest text.
+constexpr float message_height = 84.0F;
 
 void add_core(const Kit& kit, PromotionalBoardDefinition& board) {
     Node& core = kit.row(*board._promotional_board_panel, picture_size.y, space::small);
@@ -31,10 +34,14 @@ void add_core(const Kit& kit, PromotionalBoardDefinition& board) {
     board._promotional_board_core = &core;
     board._promotional_image = &create_image(core, "picture", Placement::centered(picture_size));
 
-    Text& message = kit.label(core, {}, font_size::caption, Placement::centered(picture_size));
+    Node& words = kit.column(core, 0.0F);
+    Kit::fill_spare(words);
+    Text& caption = kit.label(words, "More to play", font_size::least, Placement::centered(Vec2{caption_height}));
+    caption.set_alignment(TextAlign::left);
+    caption.set_color(colors::white.with_alpha(0.8F));
+    Text& message = kit.label(words, {}, font_size::button, Placement::centered(Vec2{message_height}));
     message.set_alignment(TextAlign::left);
     message.set_wrapping(true);
-    Kit::fill_spare(message.node());
     board._promotional_message = &message;
     kit.icon(core, "chevron_right", font_size::heading).set_color(colors::white);
 }

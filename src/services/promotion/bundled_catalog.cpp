@@ -39,7 +39,7 @@ std::optional<std::string> BundledCatalog::read(const std::string& key) const {
     PromotionalInfosCollection collection;
     for (const GameListing& game : list_games(_games_folder)) {
         collection.push_back({._image_keys = {game._name + "/art/logo.svg"},
-                              ._messages = {"Also try " + game._title + "!\n" + game._tagline},
+                              ._messages = {"Also try " + game._title + "!"},
                               ._link = link_to_game(game._name),
                               ._appearance_weight = 1.0F});
     }

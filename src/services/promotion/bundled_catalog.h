@@ -4,8 +4,8 @@
 
 namespace tw {
 
-/// The catalog that serves where no address is set. It promotes the games of this installation, each with its title,
-/// tagline and logo, so a new game needs no entry anywhere. Its other keys are the files below the games' folder.
+/// The catalog that serves where no address is set. It promotes the games of this installation, each with its title
+/// and logo, so a new game needs no entry anywhere. Its other keys are the files below the games' folder.
 class BundledCatalog final : public ContentCatalog {
 public:
     BundledCatalog(std::filesystem::path games_folder, std::string collection_key);

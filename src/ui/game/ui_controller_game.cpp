@@ -162,7 +162,14 @@ void UIControllerGame::metrics_battle_show(bool is_show) {
 }
 
 void UIControllerGame::leave_level(const Callback& after) {
-    _components._rating_manager->level_done(after);
+    const UIController& windows = *_components._ui_controller;
+    _components._rating_manager->level_done([&windows, after, was_locked = windows.is_user_control_locked()] {
+        // The level plays on behind the prompt. If it has ended meanwhile, its ending decides what comes next.
+        const bool is_ending = windows.is_user_control_locked() && !was_locked;
+        if (windows.open_window() == UIWindowName::game && !is_ending) {
+            after();
+        }
+    });
 }
 
 void UIControllerGame::button_game_menu() {

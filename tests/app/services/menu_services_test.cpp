@@ -1,0 +1,117 @@
+#include "engine/render/bitmap.h"
+#include "platform/game_link.h"
+#include "services/share/share.h"
+#include "services_test.h"
+
+#include <set>
+
+namespace tw {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+class MenuServices : public ServicesTest {
+protected:
+    void open_end_of_settings() const {
+        press("main/settings");
+        for (int swipe = 0; swipe < 2; ++swipe) {
+            driver().drag({20, 900}, {20, 120});
+            driver().wait(2s);
+        }
+    }
+};
+
+TEST_F(MenuServices, TheBoardPromotesTheOtherInstalledGames) {
+    constexpr int visits = 60;
+    launch("numbers");
+    for (int visit = 0; visit < visits; ++visit) {
+        for (const char* control : {"main/promotion", "main/settings", "settings/back"}) {
+            driver().press(control);
+        }
+    }
+    std::set<std::string> promoted;
+    for (const std::string& link : state()._opened) {
+        promoted.insert(installed_game_of(link).value());
+    }
+    EXPECT_GT(promoted.size(), shipped_games().size() / 2);
+    EXPECT_FALSE(promoted.contains("numbers"));
+    EXPECT_EQ(times_logged_as_event("promotional_clicked"), visits);
+    EXPECT_EQ(installed_game_of(link_to_game("../common")), std::nullopt);
+}
+
+TEST_F(MenuServices, LinksShowOnlyWhenTheyLeadSomewhere) {
+    launch("numbers");
+    EXPECT_EQ(state().find_control("main/contact"), nullptr);
+    EXPECT_EQ(state().find_control("main/rate"), nullptr);
+    open_end_of_settings();
+    EXPECT_EQ(state().find_control("settings/contact_text"), nullptr);
+
+    launch_with_links();
+    press("main/contact");
+    press("main/rate");
+    open_end_of_settings();
+    press("settings/contact");
+    EXPECT_TRUE(state().shows_text("Rate it on Google Play Store"));
+    // Of its five lines the second and the last are links.
+    const Rect text = state().find_control("settings/contact_text")->_rect;
+    for (const float height : {0.1F, 0.3F, 0.9F}) {
+        driver().tap(text._min + text._size * Vec2{0.5F, height});
+    }
+    const auto mail = StartsWith("mailto:help@example.org?subject=App%20");
+    const std::string store = "https://example.org/rate";
+    EXPECT_THAT(state()._opened, ElementsAre(mail, store, mail, store, mail));
+}
+
+TEST_F(MenuServices, SharingTellsWhereItWent) {
+    launch("numbers");
+    press("main/share");
+    press("popup/share_text");
+    EXPECT_TRUE(state().shows_text("clipboard"));
+    close_popups();
+
+    press("main/share");
+    driver().press("popup/share_picture");
+    driver().session().scene().root().get_all_in_children<Share>().at(0)->share_picture();
+    driver().wait(1s);
+    const std::filesystem::path file = _data_folder.path() / "cache/shared img.png";
+    EXPECT_TRUE(state().shows_text(file.string()));
+    EXPECT_EQ(Bitmap::decode(read_whole_file(file))._size, _options._size);
+    EXPECT_THAT(state()._opened, ElementsAre("share:Hello world!", "share:Hello world! [shared img.png]"));
+}
+
+TEST_F(MenuServices, APictureThatCannotBeWrittenIsNotShared) {
+    replace_file(_data_folder.path() / "cache", "in the folder's way");
+    launch("numbers");
+    press("main/share");
+    press("popup/share_picture");
+    EXPECT_TRUE(state().shows_text("Not shared"));
+    EXPECT_THAT(state()._opened, IsEmpty());
+    EXPECT_THAT(_log.take_errors(), ElementsAre(StartsWith("TakeScreenshotAndShare, exception: ")));
+}
+
+TEST_F(MenuServices, ADueReminderShowsOnceAlsoInTheBackgroundUntilRemindersAreOff) {
+    const auto let_pass = [this](Duration span) {
+        driver().clock().advance(span);
+        driver().step(2);
+        return state()._opened.size();
+    };
+    launch("numbers");
+    driver().set_paused(true);
+    EXPECT_EQ(let_pass(1h), 0U);
+    EXPECT_EQ(let_pass(23h), 1U);
+    EXPECT_THAT(state()._opened, ElementsAre(StartsWith("notification:" + driver().session().game()._title)));
+    EXPECT_EQ(let_pass(std::chrono::days{30}), 2U);
+    EXPECT_EQ(let_pass(24h), 3U);
+    driver().set_paused(false);
+
+    open_end_of_settings();
+    press("settings/reminders");
+    press("settings/back");
+    EXPECT_EQ(let_pass(std::chrono::days{8}), 3U);
+    EXPECT_THAT(read_whole_file(_data_folder.path() / "reminders.ics"), testing::Not(testing::HasSubstr("VEVENT")));
+}
+
+} // namespace
+} // namespace tw
