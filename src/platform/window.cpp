@@ -7,6 +7,13 @@
 #include <algorithm>
 #include <string_view>
 
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the graphics driver loaded. What its globals hold would count as our leaks once they were unmapped.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+#endif
+
 namespace tw {
 namespace {
 

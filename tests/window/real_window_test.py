@@ -22,9 +22,8 @@ def xdotool(*arguments):
 class RealWindow(unittest.TestCase):
     def setUp(self):
         self.home = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
-        # The graphics driver keeps memory to the end, which is not ours to answer for.
         self.environment = dict(os.environ, XDG_DATA_HOME=str(self.home), XDG_CACHE_HOME=str(self.home / "cache"),
-                                SDL_AUDIODRIVER="none-such", ASAN_OPTIONS="detect_leaks=0")
+                                SDL_AUDIODRIVER="none-such")
 
     def run_game(self, *arguments):
         return subprocess.run([BIN / "tilewright", *arguments], env=self.environment, capture_output=True, text=True,
