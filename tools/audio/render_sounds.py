@@ -79,6 +79,11 @@ EFFECTS = {
     "rocket": lambda: mix((0, 1, breath(0.7, 350, 2600, attack=0.12, decay=2.5, width=0.5)),
                           (0, 0.25, tone("G4", 0.65, PURE, attack=0.1, decay=3, bend=19))),
     "can_not_touch": lambda: mix((0, 1, knock("E3", 0.11)), (0.1, 0.8, knock("D3", 0.16))),
+    "cube_move": lambda: mix((0, 0.5, breath(0.14, 500, 1100, attack=0.02)), (0, 1, tone("G4", 0.12, PURE, bend=5))),
+    "cube_landing": lambda: mix((0, 1, knock("C3", 0.22)), (0.09, 0.35, knock("G3", 0.1))),
+    "cube_lost": lambda: mix((0, 1, tone("A5", 0.55, PURE, decay=2.5, bend=-17)), (0.45, 0.5, knock("A3"))),
+    "cube_loot": lambda: run("E6 G6 C7", 0.05, 0.4),
+    "cube_target": lambda: mix((0, 1, run("G4 C5 E5 G5", 0.06, 0.4, PLUCK)), (0.24, 0.8, tone("C6", 0.7, BELL))),
     "chime": lambda: run("D5 A5", 0.05, 0.5),
 }
 

@@ -2,8 +2,11 @@
 
 #include "engine/geometry.h"
 #include "engine/scene/component.h"
+#include "engine/signal.h"
 
 #include <cstdint>
+#include <string>
+#include <utility>
 
 namespace tw {
 
@@ -34,11 +37,19 @@ public:
     /// The axis-aligned box around it in the world.
     [[nodiscard]] Bounds bounds() const;
 
+    /// Tells whoever meets it what kind of thing it is.
+    [[nodiscard]] const std::string& tag() const { return _tag; }
+    void set_tag(std::string tag) { _tag = std::move(tag); }
+
+    /// A FallingBody has entered this trigger with that collider.
+    Signal<BoxCollider&> _on_trigger_enter;
+
 private:
     Vec3 _size;
     Vec3 _center;
     int _layer = 0;
     bool _is_trigger = false;
+    std::string _tag;
 };
 
 } // namespace tw
