@@ -15,6 +15,7 @@
 #include "app/services/services_builder.h"
 #include "app/sound/music_builder.h"
 #include "app/sound/sound_builder.h"
+#include "app/tilt/tilt_builder.h"
 #include "app/windows/windows.h"
 
 namespace tw {
@@ -32,6 +33,7 @@ void build_scene(SceneContext& context) {
     build_animation(context);
     build_progress(context);
     build_drawer(context);
+    build_tilt(context);
     build_map(context);
     build_services(context);
     build_frame_rate_overlay(context);

@@ -6,10 +6,16 @@
 #include "board/tiles/tile_control.h"
 #include "core/flow/gameplay_manager.h"
 #include "core/levels/levels_manager.h"
+#include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/text/visible_texts.h"
 #include "engine/tween/tween_system.h"
 #include "engine/widgets/control_list.h"
+#include "flavours/tilt_cube/common_variables.h"
+#include "flavours/tilt_cube/cube_controller.h"
+#include "flavours/tilt_cube/gameplay_tiltwise.h"
+#include "flavours/tilt_cube/level_control.h"
+#include "flavours/tilt_cube/loot.h"
 #include "map/map_controller.h"
 #include "map/map_unit.h"
 #include "map/records/map_state.h"
@@ -132,6 +138,29 @@ std::optional<std::vector<DriverState::Location>> observe_map(GameSession& sessi
     return locations;
 }
 
+std::optional<DriverState::Cube> observe_cube(const Components& components) {
+    const auto* gameplay = dynamic_cast<const GameplayTiltwise*>(components._flavor_gameplay_control);
+    const LevelControl* level = gameplay != nullptr ? gameplay->level_control_loaded() : nullptr;
+    if (level == nullptr || level->newest_cube() == nullptr) {
+        return std::nullopt;
+    }
+    constexpr Vec3 top_to_cell{0.0F, 0.5F, 0.0F};
+    DriverState::Cube cube{._position = level->newest_cube()->node().position(),
+                           ._bottom_right = level->definition()._screen_bottom_right_in_world,
+                           ._target = level->definition()._target_detector->node().position() + top_to_cell};
+    for (const auto* collider : level->node().get_all_in_children<BoxCollider>()) {
+        if (collider->is_active_and_enabled() && collider->tag() == CommonVariables::_tag_platform) {
+            cube._platforms.push_back(collider->node().position());
+        }
+    }
+    for (const auto* loot : level->node().get_all_in_children<Loot>()) {
+        if (loot->is_shown()) {
+            cube._loot.push_back(loot->node().position() + top_to_cell);
+        }
+    }
+    return cube;
+}
+
 } // namespace
 
 const DriverState::Control* DriverState::find_control(std::string_view id) const {
@@ -153,6 +182,7 @@ DriverState observe(GameSession& session) {
             ._level = observe_level(session.components()),
             ._board = observe_board(session),
             ._map = observe_map(session),
+            ._cube = observe_cube(session.components()),
             ._live = {scene.node_count(), scene.system<Tweens>().count(), scene.routines().count()}};
 }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/quaternion.hpp>
 
 namespace tw {
 
@@ -47,7 +48,8 @@ void add_buds(const TiltLooks& looks, Node& platform, std::size_t variant) {
     Node& buds = platform.create_child("buds");
     buds.set_local_euler({0.0F, 90.0F * static_cast<float>(variant % 4), 0.0F});
     for (const Vec3 bud : {Vec3{0.35F, 0.13F, 0.35F}, Vec3{0.22F, 0.08F, 0.39F}, Vec3{0.39F, 0.07F, 0.23F}}) {
-        MeshRenderer& mesh = looks.add_mesh(buds, looks.meshes()._ball, "bud", {bud.x, bud.y / 3.0F, bud.z}, Vec3{bud.y});
+        MeshRenderer& mesh =
+            looks.add_mesh(buds, looks.meshes()._ball, "bud", {bud.x, bud.y / 3.0F, bud.z}, Vec3{bud.y});
         mesh.node().add<StyleItem>(mesh);
     }
 }
@@ -128,7 +130,8 @@ void add_view(Node& level, const LevelLayout& layout, Quat rotation, LevelDefini
 
 LevelControl& build_tilt_level(const TiltLooks& looks, const LevelLayout& layout, Node& parent) {
     const Vec3 bottom_right = layout._screen_bottom_right_in_world;
-    const Vec3 ahead = world_step(TiltDirection::left_top, bottom_right) + world_step(TiltDirection::right_top, bottom_right);
+    const Vec3 ahead =
+        world_step(TiltDirection::left_top, bottom_right) + world_step(TiltDirection::right_top, bottom_right);
     const float camera_yaw = glm::degrees(std::atan2(ahead.x, ahead.z));
 
     Node& level = parent.create_child("tilt level", false);

@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::array topics{
     check_switches, check_boards,   check_controls, check_tiles, check_dice,
-    check_story,    check_progress, check_map,      check_looks,
+    check_story,    check_progress, check_map,      check_looks, check_tilt,
 };
 
 } // namespace

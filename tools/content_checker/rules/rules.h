@@ -19,5 +19,6 @@ void check_story(GameCheck& check);
 void check_progress(GameCheck& check);
 void check_map(GameCheck& check);
 void check_looks(GameCheck& check);
+void check_tilt(GameCheck& check);
 
 } // namespace tw
