@@ -25,7 +25,7 @@ namespace {
 std::unique_ptr<SolutionVerifierInterface> required_verifier(const Features& features) {
     auto verifier = solution_verifier_new(features);
     if (!verifier) {
-        throw ContentError("game.json: features: expected a switch that says how a board is won");
+        throw ContentError("game.json: switches: expected a switch that says how a board is won");
     }
     return verifier;
 }

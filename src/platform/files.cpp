@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <system_error>
 #include <utility>
 
@@ -85,6 +87,26 @@ fs::path free_path_beside(const fs::path& file, std::string_view label) {
     }
 }
 
+/// Two runs of one game must not write into the same temporary file.
+fs::path temporary_beside(const fs::path& file, pid_t process) {
+    return fmt::format("{}.{}.tmp", file.string(), process);
+}
+
+/// A process that is killed while it writes leaves its temporary file behind.
+void remove_abandoned_temporaries(const fs::path& file) {
+    std::error_code ignored;
+    for (const fs::path& neighbor : fs::directory_iterator{file.parent_path(), ignored}) {
+        const std::string dot_and_number = neighbor.stem().extension().string();
+        pid_t process = 0;
+        if (!dot_and_number.empty()) {
+            std::from_chars(dot_and_number.data() + 1, dot_and_number.data() + dot_and_number.size(), process);
+        }
+        if (process > 0 && neighbor == temporary_beside(file, process) && ::kill(process, 0) != 0 && errno == ESRCH) {
+            fs::remove(neighbor, ignored);
+        }
+    }
+}
+
 } // namespace
 
 std::string read_whole_file(const fs::path& file) {
@@ -93,8 +115,8 @@ std::string read_whole_file(const fs::path& file) {
 
 void replace_file(const fs::path& file, std::string_view bytes) {
     fs::create_directories(fs::absolute(file).parent_path());
-    // Two runs of one game must not write into the same temporary file.
-    const fs::path temporary = fmt::format("{}.{}.tmp", file.string(), ::getpid());
+    remove_abandoned_temporaries(fs::absolute(file));
+    const fs::path temporary = temporary_beside(file, ::getpid());
     try {
         OpenFile output{temporary, O_WRONLY | O_CREAT | O_TRUNC};
         output.write_all(bytes);

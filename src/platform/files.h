@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-// The player's own files. All three throw std::system_error.
+// The player's own files. All of these throw std::system_error.
 
 namespace tw {
 

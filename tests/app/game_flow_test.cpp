@@ -68,7 +68,7 @@ TEST_F(GameFlow, AStoredLevelIdThatNamesNoLevelCountsAsNone) {
     launch("words-swap");
     for (const int damaged_id : {-7, 1000}) {
         quit();
-        const std::filesystem::path file = _data_folder.path() / "b50ab2be3875eee6";
+        const std::filesystem::path file = save_file();
         PersistentData state = decode_persistent_data(read_whole_file(file));
         state._game_state_save->_save[1]._last_played_level_id = damaged_id;
         replace_file(file, state.convert_persistent_data_to_byte_array());

@@ -77,10 +77,13 @@ TEST_F(ContentRules, FindSwitchesThatDoNotGoTogether) {
     using enum Feature;
     GameDefinition game = game_with("words-swap", "level\n| d o g |");
     game._features = {feature_board, build_for_sliding, tiles_with_wedges, settings_visible_group_style};
+    game._default_difficulty = 0.1F;
+    game._data = Data::parse(R"({"hint_button": true})", "game.json");
     const std::vector<std::string> faults = check_game(game);
     for (const std::string_view expected :
          {"a switch that says when the board is solved", "exactly one kind of camera", "outside_list, which",
-          "build_for_sliding or tiles_with_wedges", "build_with_1_level_groups", "the group-style row"}) {
+          "build_for_sliding or tiles_with_wedges", "build_with_1_level_groups", "the group-style row",
+          "no hint button", "a default difficulty of 0.18"}) {
         EXPECT_THAT(faults, Contains(HasSubstr(fmt::format("game.json: expected {}", expected))));
     }
 }
@@ -113,6 +116,15 @@ TEST_F(ContentRules, FindProgressThatDoesNotSuitTheGame) {
                                             "at most 5 prizes", "a level on which remove_one is a prize"}) {
         EXPECT_THAT(faults, Contains(HasSubstr(fmt::format("progress.json: expected {}", expected))));
     }
+    EXPECT_THAT(faults, Contains(HasSubstr("achievements.json: expected this page")));
+}
+
+TEST_F(ContentRules, FindTooFewInterfaceThemes) {
+    const TemporaryFolder folder;
+    replace_file(folder.path() / "ui" / "themes.json", "[{}, {}]");
+    GameDefinition game = load_game_definition(games_folder() / "numbers");
+    game._folder = folder.path();
+    EXPECT_THAT(check_game(game), Contains(HasSubstr("themes.json: expected 3 interface themes")));
 }
 
 } // namespace

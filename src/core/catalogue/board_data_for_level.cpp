@@ -49,8 +49,14 @@ void BoardDataForLevel::init_board_data() {
     _board_data.assign(static_cast<std::size_t>(_vertical_size) * _horizontal_size, {});
 }
 
+int BoardDataForLevel::two_dimension_indexes_to_single_dimension(int vertical_index, int /*vertical_size*/,
+                                                                 int horizontal_index, int horizontal_size) {
+    return horizontal_index + vertical_index * horizontal_size;
+}
+
 int BoardDataForLevel::two_dimension_indexes_to_single_dimension(int vertical_index, int horizontal_index) const {
-    return horizontal_index + vertical_index * _horizontal_size;
+    return two_dimension_indexes_to_single_dimension(vertical_index, _vertical_size, horizontal_index,
+                                                     _horizontal_size);
 }
 
 std::size_t BoardDataForLevel::checked_index(int vertical_index, int horizontal_index) const {

@@ -36,6 +36,8 @@ public:
     void set_cell(int vertical_index, int horizontal_index, std::string new_value);
     /// Makes every cell of the grid vacant.
     void init_board_data();
+    [[nodiscard]] static int two_dimension_indexes_to_single_dimension(int vertical_index, int vertical_size,
+                                                                       int horizontal_index, int horizontal_size);
     [[nodiscard]] int two_dimension_indexes_to_single_dimension(int vertical_index, int horizontal_index) const;
 
     int _vertical_size = 0;

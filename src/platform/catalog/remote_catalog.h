@@ -2,6 +2,7 @@
 
 #include "engine/clock.h"
 #include "engine/worker.h"
+#include "platform/catalog/catalog_list.h"
 #include "platform/catalog/content_catalog.h"
 
 #include <map>
@@ -32,26 +33,14 @@ public:
     [[nodiscard]] std::optional<std::filesystem::path> file_of(const std::string& key) const override;
 
 private:
-    struct Entry {
-        std::int64_t _size = 0;
-        std::string _digest;
-        std::filesystem::path _file;
-        bool _is_on_device = false;
-
-        [[nodiscard]] bool matches(std::string_view bytes) const;
-    };
-    using Entries = std::map<std::string, Entry>;
-
     /// The job fails by throwing.
     [[nodiscard]] CatalogRequest start(const std::string& subject, std::function<void()> job);
-    [[nodiscard]] std::optional<Entry> find(const std::string& key) const;
+    [[nodiscard]] std::optional<CatalogEntry> find(const std::string& key) const;
 
     // These run on the worker.
     void fetch_list();
     void fetch_content(const std::string& key);
     [[nodiscard]] std::string get(const std::string& address, std::int64_t largest_size) const;
-    [[nodiscard]] static Entries parse_list(std::string_view text, const std::filesystem::path& folder);
-    static void remove_unlisted(const Entries& entries, const std::filesystem::path& folder);
 
     std::string _address;
     std::filesystem::path _cache_folder;
@@ -60,7 +49,7 @@ private:
     std::map<std::string, Duration> _pause_by_subject;
     std::stop_source _stop;
     mutable std::mutex _entries_mutex;
-    Entries _entries;
+    CatalogList _entries;
     /// Last, so that its thread ends before all that it uses.
     Worker _worker;
 };

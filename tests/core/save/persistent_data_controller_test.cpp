@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <thread>
 
 namespace tw {
@@ -28,14 +29,17 @@ protected:
     }
 
     PersistentDataController& load(std::uint32_t levels_amount = 3) {
-        auto& save = _scene.root().create_child("save").add<PersistentDataController>(defaults_with_levels(levels_amount));
+        auto& save =
+            _scene.root().create_child("save").add<PersistentDataController>(defaults_with_levels(levels_amount));
         save.init();
         save.load(_file);
         save.wait_for_writer();
         return save;
     }
 
-    void store(const PersistentData& state) const { replace_file(_file, state.convert_persistent_data_to_byte_array()); }
+    void store(const PersistentData& state) const {
+        replace_file(_file, state.convert_persistent_data_to_byte_array());
+    }
     [[nodiscard]] PersistentData stored() const { return decode_persistent_data(read_whole_file(_file)); }
 
     TemporaryFolder _folder;
@@ -49,7 +53,8 @@ TEST_F(SaveController, AFirstStartWritesABlankStateAndASecondLeavesItAlone) {
     EXPECT_EQ(save.get_audio_effects_volume(), 0.55F);
     EXPECT_EQ(save.get_difficulty(), 0.25F);
     EXPECT_EQ(save.get_theme_dice_dots_colors(), 20U);
-    EXPECT_EQ(save.get_game_mode_save(second_mode), (GameStateByGameModeSave{std::vector<LevelScore>(3), -1, -1, 0, 3}));
+    EXPECT_EQ(save.get_game_mode_save(second_mode),
+              (GameStateByGameModeSave{std::vector<LevelScore>(3), -1, -1, 0, 3}));
     ASSERT_EQ(save.get_notifications()->_notification_time_for_week.size(), 7U);
     for (const NotificationTime& time : save.get_notifications()->_notification_time_for_week) {
         EXPECT_TRUE(time._is_on && time._hour >= 14 && time._hour <= 18 && time._minute <= 50 && time._minute % 5 == 0);
@@ -95,6 +100,21 @@ TEST_F(SaveController, SmallRepairsWaitForTheNextSave) {
     EXPECT_EQ(save.get_player_data()->_level, 1U);
     EXPECT_EQ(save.get_game_state_save()._save.size(), 5U);
     EXPECT_TRUE(_writes.empty());
+}
+
+TEST_F(SaveController, SettingsOutOfTheirRangeFallBackOnTheirDefaults) {
+    PersistentData state = blank_state_with_levels(3);
+    state._settings->_difficulty = 2.0F;
+    state._settings->_music_volume = -1.0F;
+    state._settings->_audio_effects_volume = std::numeric_limits<float>::quiet_NaN();
+    state._settings->_notifications->_notification_time_for_week[3]._hour = std::numeric_limits<int>::max();
+    store(state);
+
+    const PersistentDataController& save = load();
+    EXPECT_EQ(save.get_difficulty(), 0.25F);
+    EXPECT_EQ(save.get_music_volume(), 0.4F);
+    EXPECT_EQ(save.get_audio_effects_volume(), 0.55F);
+    EXPECT_LT(save.get_notifications()->_notification_time_for_week[3]._hour, 24);
 }
 
 TEST_F(SaveController, EveryFileThatCannotBeUsedIsKeptUnderANameOfItsOwn) {

@@ -7,6 +7,9 @@ namespace tw {
 
 namespace {
 
+/// Below this a sliding board is hardly shuffled.
+constexpr float least_sliding_difficulty = 0.18F;
+
 void check_sliding(GameCheck& check, const CheckedLevel& level) {
     const std::vector<IVec2> vacancies = level._board.find_all_vacant_tiles();
     const auto is_open = [](const TileState& tile) { return tile.can_be_moved() || tile.tile_value_is_vacant(); };
@@ -28,6 +31,11 @@ void check_placing(GameCheck& check, const CheckedLevel& level) {
 } // namespace
 
 void check_controls(GameCheck& check) {
+    // The numbers game has step counts of its own.
+    if (check.has(Feature::build_for_sliding) && !check.has(Feature::build_flavor_ardrell)) {
+        check.expect(check.game()._default_difficulty >= least_sliding_difficulty, "game.json",
+                     fmt::format("a default difficulty of {} or more", least_sliding_difficulty));
+    }
     for (const CheckedLevel& level : check.levels()) {
         if (check.has(Feature::build_for_sliding)) {
             check_sliding(check, level);

@@ -14,6 +14,8 @@ namespace {
 
 constexpr std::string_view themes_file = "looks/tile_themes.json";
 constexpr std::string_view palettes_file = "looks/palettes.json";
+constexpr std::string_view interface_file = "ui/themes.json";
+constexpr std::size_t interface_themes = 3;
 constexpr std::size_t group_members = 8;
 constexpr std::size_t palettes_amount = 8;
 constexpr std::size_t palette_size = 12;
@@ -110,7 +112,10 @@ void check_rows(GameCheck& check) {
 void check_looks(GameCheck& check) {
     check_rows(check);
 
-    Assets assets{ContentFolders::of_game(check.game()._folder)};
+    const ContentFolders content = ContentFolders::of_game(check.game()._folder);
+    check.expect(Data::load(content.require(interface_file)).items().size() >= interface_themes, interface_file,
+                 fmt::format("{} interface themes", interface_themes));
+    Assets assets{content};
     const TilesAppearanceDefinition looks = load_tile_themes(assets, check.game());
     const auto options_of = [&looks](ThemeChoice choice) -> const Options& {
         return looks._theme_options.at(to_index(choice))._appearance_properties_list;

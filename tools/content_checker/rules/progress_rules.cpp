@@ -66,6 +66,8 @@ void check_progress(GameCheck& check) {
     check.expect(has_levels == (progress._prizes_max_per_level > 0), file, "prizes exactly when there is a formula");
     check.expect(progress._prizes_max_per_level <= most_prizes_per_level, file,
                  fmt::format("at most {} prizes a level", most_prizes_per_level));
+    check.expect(content.find("achievements.json").has_value() == !prizes.empty(), "achievements.json",
+                 "this page exactly where there are boosters to earn");
     for (const PrizeTemplate& prize : prizes) {
         check.expect(content.find(prize._icon).has_value(), file, "the picture " + prize._icon);
         if (has_levels) {

@@ -68,6 +68,8 @@ void check_switches(GameCheck& check) {
     // Elsewhere the level before would open shuffled, yet could not be won.
     check.expect(!check.has(settings_game_visible_back_level) || check.has(feature_pellamy), file,
                  "the back-level button only in a story");
+    check.expect(!check.game()._data.get("hint_button", false), file,
+                 "no hint button, since a hint changes nothing on the board");
     // A group style overwrites the faces of the tiles.
     check.expect(!check.has(settings_visible_group_style) || check.has(build_for_match_3), file,
                  "the group-style row only in a game of groups");

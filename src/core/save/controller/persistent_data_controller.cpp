@@ -15,6 +15,12 @@ void log_choice(std::string_view choice) {
     log::info("PersistentDataController, verify_and_load_if_longer_play_time, {}.", choice);
 }
 
+/// True also when there is no telling.
+bool is_taken(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return symlink_status(path, ignored).type() != std::filesystem::file_type::not_found;
+}
+
 } // namespace
 
 PersistentDataController::PersistentDataController(SaveDefaults defaults)
@@ -31,8 +37,7 @@ void PersistentDataController::init() {
 
 void PersistentDataController::load(std::filesystem::path persistent_data_path) {
     _persistent_data_path = std::move(persistent_data_path);
-    std::error_code ignored;
-    if (symlink_status(_persistent_data_path, ignored).type() == std::filesystem::file_type::not_found) {
+    if (!is_taken(_persistent_data_path)) {
         blank_initialization();
     } else if (load_file() == Verdict::refused) {
         set_file_aside();
@@ -98,9 +103,10 @@ void PersistentDataController::set_file_aside() {
     try {
         const std::filesystem::path aside = move_file_aside(_persistent_data_path, "unreadable");
         log::warning("PersistentDataController, the save file cannot be used, and was moved to {}.", aside.string());
+        _is_file_in_the_way = false;
     } catch (const std::exception& failure) {
         log::warning("PersistentDataController, the save file can be neither used nor moved: {}.", failure.what());
-        _is_file_in_the_way = true;
+        _is_file_in_the_way = is_taken(_persistent_data_path);
     }
 }
 
@@ -120,6 +126,9 @@ void PersistentDataController::save_if_dirty() {
     }
     _is_saving = true;
     _save_date_before_write = std::exchange(_persistent_data._save_date, clock().utc_now());
+    if (_is_file_in_the_way) {
+        set_file_aside();
+    }
     if (_is_file_in_the_way) {
         async_save_done({._failure = "an earlier save file is in the way"});
         return;

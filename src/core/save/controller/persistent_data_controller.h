@@ -122,7 +122,8 @@ private:
     std::filesystem::path _persistent_data_path;
     std::unique_ptr<SaveWriter> _writer;
     bool _is_saving = false;
-    /// The path holds a file that could be neither used nor moved, and must not be written over.
+    /// The path holds a file that could be neither used nor moved, and must not be written over. Each save tries to
+    /// move it again.
     bool _is_file_in_the_way = false;
     DateTime _save_date_before_write;
     Duration _play_time_being_written{};

@@ -19,6 +19,17 @@ constexpr int last_reminder_hour = 18;
 constexpr int reminder_minute_step = 5;
 constexpr int reminder_minute_choices = 11;
 
+/// Written so that what is not a number fails it.
+void keep_within_one(float& value, float otherwise) {
+    if (!(value >= 0.0F && value <= 1.0F)) {
+        value = otherwise;
+    }
+}
+
+bool is_time_of_day(const NotificationTime& time) {
+    return time._hour >= 0 && time._hour < 24 && time._minute >= 0 && time._minute < 60;
+}
+
 } // namespace
 
 PersistentData SaveMigration::blank_state() const {
@@ -49,12 +60,21 @@ void SaveMigration::adapt(PersistentData& state) const {
     }
     state._is_dirty = fit_progress(*state._game_state_save);
 
-    if (state._settings->_notifications->_notification_time_for_week.size() < days_in_week) {
-        state._settings->_notifications = init_notification_week();
-    }
+    repair_settings(*state._settings);
     if (!state._theme) {
         log::info("PersistentDataController, load_persistent_data._theme is Null, set it to new.");
         state._theme = _defaults._default_theme;
+    }
+}
+
+void SaveMigration::repair_settings(SettingsData& settings) const {
+    keep_within_one(settings._music_volume, default_music_volume);
+    keep_within_one(settings._audio_effects_volume, default_audio_effects_volume);
+    // The steps of a shuffle grow exponentially with the difficulty: at 2, a level would take over a billion.
+    keep_within_one(settings._difficulty, _defaults._default_difficulty);
+    const std::vector<NotificationTime>& week = settings._notifications->_notification_time_for_week;
+    if (week.size() < days_in_week || !std::ranges::all_of(week, is_time_of_day)) {
+        settings._notifications = init_notification_week();
     }
 }
 

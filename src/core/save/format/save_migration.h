@@ -21,11 +21,12 @@ public:
 
     /// Whether the signatures and the version are this program's. There is no conversion from others.
     [[nodiscard]] static bool is_ours(const PersistentData& state);
-    /// Gives a read state this game's modes and level counts, a whole reminder week and a theme. Only a change to the
-    /// progress marks it as changed. Throws SaveFormatError when a part is missing that cannot be made up.
+    /// Gives a read state this game's modes and level counts, settings within their ranges and a theme. Only a change
+    /// to the progress marks it as changed. Throws SaveFormatError when a part is missing that cannot be made up.
     void adapt(PersistentData& state) const;
 
 private:
+    void repair_settings(SettingsData& settings) const;
     /// Both answer whether they changed something that has to be written.
     bool fit_progress(GameStateSave& progress) const;
     bool fit_level_count(GameStateByGameModeSave& mode_save, GameMode game_mode) const;
