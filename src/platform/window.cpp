@@ -12,6 +12,11 @@
 extern "C" int dlclose(void* /*library*/) {
     return 0;
 }
+
+/// SDL never shuts the message bus's library down.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1";
+}
 #endif
 
 namespace tw {

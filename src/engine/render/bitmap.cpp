@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -49,6 +50,14 @@ Bitmap Bitmap::decode(std::string_view file_bytes) {
 
 Bitmap Bitmap::from_svg(std::string_view document, IVec2 size) {
     return to_bitmap(checked(IMG_LoadSizedSVG_RW(open(document).get(), size.x, size.y)));
+}
+
+void Bitmap::flip_rows() {
+    const std::ptrdiff_t row = std::ptrdiff_t{_size.x} * bytes_per_pixel;
+    std::uint8_t* const bytes = _bytes.data();
+    for (std::ptrdiff_t top = 0, bottom = _size.y - 1; top < bottom; ++top, --bottom) {
+        std::swap_ranges(bytes + top * row, bytes + (top + 1) * row, bytes + bottom * row);
+    }
 }
 
 Color Bitmap::pixel(IVec2 position) const {

@@ -22,6 +22,8 @@ struct Bitmap {
     /// Draws an SVG document at the largest size that fits. Throws std::runtime_error when it is none.
     [[nodiscard]] static Bitmap from_svg(std::string_view document, IVec2 size);
 
+    /// GL counts rows from the bottom.
+    void flip_rows();
     /// Counted from the top left.
     [[nodiscard]] Color pixel(IVec2 position) const;
     /// Throws std::runtime_error when the file cannot be written.

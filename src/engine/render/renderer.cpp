@@ -159,10 +159,7 @@ Bitmap Renderer::read_pixels() const {
     screen.bind();
     std::uint8_t* const bytes = bitmap._bytes.data();
     glReadPixels(screen._offset.x, screen._offset.y, screen._size.x, screen._size.y, GL_RGBA, GL_UNSIGNED_BYTE, bytes);
-    // GL counts rows from the bottom.
-    for (std::ptrdiff_t top = 0, bottom = screen._size.y - 1; top < bottom; ++top, --bottom) {
-        std::swap_ranges(bytes + top * row_size, bytes + (top + 1) * row_size, bytes + bottom * row_size);
-    }
+    bitmap.flip_rows();
     return bitmap;
 }
 

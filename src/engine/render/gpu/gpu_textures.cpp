@@ -2,6 +2,7 @@
 
 #include "engine/content.h"
 #include "engine/log.h"
+#include "engine/render/gpu/picture_levels.h"
 
 #include <GLES3/gl3.h>
 
@@ -28,23 +29,9 @@ void configure(const GlName& sampler, GLint minification, GLint wrap) {
     glSamplerParameteri(sampler.get(), GL_TEXTURE_WRAP_T, wrap);
 }
 
-void upload_premultiplied(Bitmap bitmap) {
-    std::uint8_t* const bytes = bitmap._bytes.data();
-    const std::size_t size = bitmap._bytes.size();
-    for (std::size_t at = 0; at < size; at += 4) {
-        const unsigned alpha = bytes[at + 3];
-        for (std::size_t channel = at; alpha != 255 && channel < at + 3; ++channel) {
-            bytes[channel] = static_cast<std::uint8_t>((bytes[channel] * alpha + 127) / 255);
-        }
-    }
-    const IVec2 extent = bitmap._size;
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, extent.x, extent.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    // GL counts rows from the bottom.
-    for (int row = 0; row < extent.y; ++row) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, extent.y - 1 - row, extent.x, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                        bytes + std::ptrdiff_t{row} * extent.x * 4);
-    }
-    glGenerateMipmap(GL_TEXTURE_2D);
+Bitmap read_picture(const std::filesystem::path& file, IVec2 svg_size) {
+    const std::string bytes = read_content_file(file);
+    return file.extension() == ".svg" ? Bitmap::from_svg(bytes, svg_size) : Bitmap::decode(bytes);
 }
 
 } // namespace
@@ -56,6 +43,27 @@ GpuTextures::GpuTextures() : _white(Texture::from_bitmap({{1, 1}, {255, 255, 255
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 }
 
+void GpuTextures::prepare(const Texture* texture, float scale) {
+    if (texture == nullptr || scale <= _uploads[*texture]._scale) {
+        return;
+    }
+    Upload& upload = _uploads[*texture];
+    const float old_scale = std::exchange(upload._scale, any_scale);
+    if (texture->_file.empty()) {
+        upload._levels =
+            std::async(std::launch::deferred, make_picture_levels, Bitmap{texture->_size, texture->_bytes});
+        return;
+    }
+    const auto side = static_cast<float>(std::max(texture->_size.x, texture->_size.y));
+    const float pixels = std::clamp(side * std::max(scale, old_scale * regrowth), shortest_side, longest_side);
+    const IVec2 size{glm::ceil(Vec2{texture->_size} * (pixels / side))};
+    if (texture->_file.extension() == ".svg" && pixels < longest_side) {
+        upload._scale = pixels / side * tolerated_growth;
+    }
+    upload._levels = std::async(
+        std::launch::async, [file = texture->_file, size] { return make_picture_levels(read_picture(file, size)); });
+}
+
 void GpuTextures::bind(int unit, Texture* texture, Sampling sampling, float scale) {
     const Texture& source = texture != nullptr ? *texture : *_white;
     Upload& upload = _uploads[source];
@@ -64,8 +72,9 @@ void GpuTextures::bind(int unit, Texture* texture, Sampling sampling, float scal
         upload_field(source, upload);
         return;
     }
-    if (scale > upload._scale) {
-        upload_picture(source, upload, scale);
+    prepare(&source, scale);
+    if (upload._levels.valid()) {
+        upload_picture(source, upload);
     }
     if (sampling != Sampling::without_mipmaps) {
         glBindSampler(unit, (sampling == Sampling::picture ? _picture_sampler : _repeating_sampler).get());
@@ -78,23 +87,18 @@ void GpuTextures::bind_name(int unit, unsigned name) const {
     glBindSampler(unit, _plain_sampler.get());
 }
 
-void GpuTextures::upload_picture(const Texture& texture, Upload& upload, float scale) {
-    const float old_scale = std::exchange(upload._scale, any_scale);
+void GpuTextures::upload_picture(const Texture& texture, Upload& upload) {
+    std::vector<Bitmap> levels{{{1, 1}, {0, 0, 0, 0}}};
     try {
-        if (texture._file.empty()) {
-            upload_premultiplied({texture._size, texture._bytes});
-        } else if (texture._file.extension() != ".svg") {
-            upload_premultiplied(Bitmap::decode(read_content_file(texture._file)));
-        } else {
-            const auto side = static_cast<float>(std::max(texture._size.x, texture._size.y));
-            const float pixels = std::clamp(side * std::max(scale, old_scale * regrowth), shortest_side, longest_side);
-            const IVec2 size{glm::ceil(Vec2{texture._size} * (pixels / side))};
-            upload_premultiplied(Bitmap::from_svg(read_content_file(texture._file), size));
-            upload._scale = pixels < longest_side ? pixels / side * tolerated_growth : any_scale;
-        }
+        levels = upload._levels.get();
     } catch (const std::runtime_error& error) {
         log::error("{}: expected a picture: {}", texture._file.string(), error.what());
-        upload_premultiplied({{1, 1}, {0, 0, 0, 0}});
+        upload._scale = any_scale;
+    }
+    GLint level = 0;
+    for (const Bitmap& bitmap : levels) {
+        glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, bitmap._size.x, bitmap._size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     bitmap._bytes.data());
     }
 }
 

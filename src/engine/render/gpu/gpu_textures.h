@@ -4,6 +4,8 @@
 #include "engine/render/gpu/gpu_cache.h"
 #include "engine/render/texture.h"
 
+#include <future>
+
 namespace tw {
 
 /// Decodes and uploads textures when they are first needed.
@@ -14,6 +16,8 @@ public:
     GpuTextures();
 
     void forget_dead() { _uploads.forget_dead(); }
+    /// Starts decoding on another thread what bind() will need, so that a frame's new pictures are made side by side.
+    void prepare(const Texture* texture, float scale);
     /// Null binds plain white. An SVG is drawn anew when `scale`, the screen pixels for each of its own, outgrows it.
     void bind(int unit, Texture* texture, Sampling sampling, float scale = 1.0F);
     /// For a texture that is drawn into.
@@ -25,9 +29,11 @@ private:
         /// The greatest scale that it serves; below 0 before the first upload.
         float _scale = -1.0F;
         std::size_t _writes_seen = 0;
+        /// Valid from prepare() until the upload.
+        std::future<std::vector<Bitmap>> _levels;
     };
 
-    static void upload_picture(const Texture& texture, Upload& upload, float scale);
+    static void upload_picture(const Texture& texture, Upload& upload);
     static void upload_field(const Texture& texture, Upload& upload);
 
     GpuCache<Texture, Upload> _uploads;

@@ -59,6 +59,9 @@ void Painter::begin_frame() {
 }
 
 void Painter::paint(const Frame& frame, const PassUniforms& uniforms, const Surface& surface, bool writes_mask) {
+    for (const Piece& piece : frame._pieces) {
+        _textures.prepare(piece._picture, piece._picture_scale);
+    }
     _geometry.upload(frame);
     const Program* current = nullptr;
     for (const Piece& piece : frame._pieces) {
