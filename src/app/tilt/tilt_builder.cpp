@@ -12,12 +12,15 @@
 #include "engine/render/material.h"
 #include "engine/render/ribbon.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene.h"
 #include "flavours/tilt_cube/gameplay_tiltwise.h"
 #include "flavours/tilt_cube/level_layout.h"
 #include "flavours/tilt_cube/path_control.h"
 #include "flavours/tilt_cube/paths_controller.h"
 #include "flavours/tilt_cube/player_input_catcher.h"
 #include "flavours/tilt_cube/sounds_effects.h"
+
+#include <algorithm>
 
 namespace tw {
 
@@ -69,7 +72,14 @@ Node& build_input_plane(SceneContext& context, Node& camera) {
 
     Node& sky = plane.create_child("sky");
     sky.set_local_position({0.0F, 0.0F, sky_depth});
-    sky.add<SpriteRenderer>(context._assets.sprite("art/sky.svg"), sky_sort_order).set_size(Vec2{1.01F});
+    auto& picture = sky.add<SpriteRenderer>(context._assets.sprite("art/sky.svg"), sky_sort_order);
+    const auto cover_view = [&picture, own_size = picture.size()] {
+        constexpr float overlap = 1.01F;
+        const Vec2 share = own_size / glm::max(Vec2{picture.scene().screen()._size}, 1.0F);
+        picture.set_size(overlap * share / std::min(share.x, share.y));
+    };
+    cover_view();
+    context._scene._on_screen_changed.connect(picture, cover_view);
     return plane;
 }
 

@@ -32,6 +32,8 @@ constexpr int star_points = 1;
 constexpr int diamond_points = 5;
 /// The tops take turns in this many colours, a new one for every drop of two.
 constexpr int tiers = 4;
+/// Every other platform is a little darker, so that cells can be counted.
+constexpr Color chequer_shade{0.93F, 0.93F, 0.95F, 1.0F};
 
 Node& add_child_at(Node& parent, std::string name, Vec3 position) {
     Node& node = parent.create_child(std::move(name));
@@ -59,6 +61,9 @@ Node& add_platform(const TiltLooks& looks, Node& parent, const PlatformLayout& l
     Node& platform = add_child_at(parent, "platform", layout._top);
     auto& mesh = platform.add<MeshRenderer>(looks.meshes()._platform, nullptr);
     mesh.set_materials({looks.material(top), looks.material(layout._is_hidden ? "hidden_rock" : "rock")});
+    if (round_to_int(layout._top.x + layout._top.z) % 2 == 0) {
+        mesh.set_color(chequer_shade);
+    }
     platform.add<StyleItem>(mesh);
     auto& collider = platform.add<BoxCollider>(Vec3{1.0F, platform_thickness, 1.0F}, -half_up * platform_thickness);
     collider.set_layer(CommonVariables::_layer_platform);
@@ -66,13 +71,14 @@ Node& add_platform(const TiltLooks& looks, Node& parent, const PlatformLayout& l
     return platform;
 }
 
-void add_loot(const TiltLooks& looks, Node& parent, const PlatformLayout& layout) {
+void add_loot(const TiltLooks& looks, Node& parent, const PlatformLayout& layout, float camera_yaw) {
     const bool is_star = layout._loot == LootKind::star;
     const std::string name = is_star ? "star" : "diamond";
     Node& loot = add_child_at(parent, name, layout._top);
     Node& visible = loot.create_child("visible");
     TiltLooks::add_patch(visible, 0.42F, 1.0F, looks.color("ink").with_alpha(0.22F), 0.1F);
     Node& hovering = add_child_at(visible, "hovering", half_up * 1.1F);
+    hovering.set_local_euler({0.0F, camera_yaw, 0.0F});
     hovering.set_ambient(true);
     Node& effect = looks.add_effect(loot, name + "_caught");
     effect.set_local_position(half_up * 2.0F);
@@ -151,7 +157,7 @@ LevelControl& build_tilt_level(const TiltLooks& looks, const LevelLayout& layout
         const PlatformLayout& cell = layout._platforms[index];
         Node& platform = add_platform(looks, cell._is_hidden ? hidden : *definition._platforms, cell);
         if (cell._loot != LootKind::none) {
-            add_loot(looks, cell._is_hidden ? hidden : *definition._loot_holder, cell);
+            add_loot(looks, cell._is_hidden ? hidden : *definition._loot_holder, cell, camera_yaw);
         } else if (index % 3 == 1 && index != layout._target && !cell._is_hidden) {
             add_buds(looks, platform, index);
         }

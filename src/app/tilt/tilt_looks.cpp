@@ -30,6 +30,9 @@ TiltLooks::TiltLooks(const Data& data, Assets& assets) : _data(data), _assets(as
     for (const auto& [name, glow] : data["glows"].members()) {
         material(name)->set_glow(glow.as<float>());
     }
+    for (const auto& [name, radiance] : data["radiance"].members()) {
+        material(name)->set_float("Radiance", radiance.as<float>());
+    }
     for (const auto& [name, effect] : data["effects"].members()) {
         _effects[name] = ParticleDefinition::read(effect, assets);
     }

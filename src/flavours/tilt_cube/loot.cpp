@@ -14,6 +14,8 @@ namespace {
 
 /// In radians a second.
 constexpr float spin_speed = 1.6F;
+/// How much the spin slows while the broad side shows; 0.5 would halt it.
+constexpr float lingering = 0.44F;
 constexpr float bobs_per_second = 0.45F;
 constexpr float bob_height = 0.05F;
 
@@ -48,7 +50,8 @@ void Loot::on_update() {
     }
     const float time = shader_time(scene());
     Node& mesh = _definition._mesh_renderer->node();
-    mesh.set_local_euler({0.0F, glm::degrees(time * spin_speed + _offset_rotating), 0.0F});
+    const float turn = time * spin_speed + _offset_rotating;
+    mesh.set_local_euler({0.0F, glm::degrees(turn - lingering * std::sin(2.0F * turn)), 0.0F});
     mesh.set_local_position({0.0F, bob_height * std::sin(2.0F * pi * (time * bobs_per_second + _offset_bobbing)), 0.0F});
 }
 
