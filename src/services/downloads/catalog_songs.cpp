@@ -9,7 +9,7 @@ CatalogSongs::CatalogSongs(std::unique_ptr<ContentCatalog> catalog) : _catalog(s
 CatalogSongs::~CatalogSongs() = default;
 
 bool CatalogSongs::is_downloaded(const std::string& reference) const {
-    return ContentCatalogTools::is_downloaded(*_catalog, reference);
+    return ContentCatalogTools::is_downloaded_from_google(*_catalog, reference);
 }
 
 void CatalogSongs::download(const std::string& reference, std::function<void(bool)> on_done) {

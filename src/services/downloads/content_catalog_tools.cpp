@@ -39,7 +39,7 @@ bool is_valid_reference(const ContentCatalog& catalog, const std::string& refere
     return catalog.download_size(reference).has_value();
 }
 
-bool is_downloaded(const ContentCatalog& catalog, const std::string& reference) {
+bool is_downloaded_from_google(const ContentCatalog& catalog, const std::string& reference) {
     return catalog.download_size(reference) == 0;
 }
 

@@ -18,7 +18,7 @@ namespace ContentCatalogTools {
 Routine init(ContentCatalog& catalog, bool& is_success);
 [[nodiscard]] bool is_valid_reference(const ContentCatalog& catalog, const std::string& reference);
 /// False for an invalid reference.
-[[nodiscard]] bool is_downloaded(const ContentCatalog& catalog, const std::string& reference);
+[[nodiscard]] bool is_downloaded_from_google(const ContentCatalog& catalog, const std::string& reference);
 Routine pre_download(ContentCatalog& catalog, std::string reference, bool& is_success);
 /// One after another; a failure does not keep the rest from their turn.
 Routine pre_download(ContentCatalog& catalog, std::vector<std::string> references, bool& is_success);
