@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <limits>
 
 namespace tw {
@@ -153,7 +154,11 @@ double Data::as<double>() const {
 
 template <>
 float Data::as<float>() const {
-    return static_cast<float>(as<double>());
+    const auto number = as<double>();
+    if (std::abs(number) > std::numeric_limits<float>::max()) {
+        fail("a number that fits a float");
+    }
+    return static_cast<float>(number);
 }
 
 template <>
