@@ -1,4 +1,4 @@
-// A white picture that blinks by the shader clock: each blink starts lit, fades, and is followed by a pause.
+// A tinted picture that blinks by the shader clock: each blink starts lit, fades, and is followed by a pause.
 uniform float _is_on;
 uniform float _start_time;
 uniform float _blink_seconds;
@@ -14,5 +14,5 @@ void main() {
     float faded = min(mod(elapsed, period) / max(_blink_seconds, 0.001), 1.0);
     bool is_over = _blink_counter >= 0.0 && elapsed >= _blink_counter * period;
     float strength = is_over ? _after_blink : 1.0 - faded * faded * faded;
-    emit(vec4(v_color.rgb, v_color.a * texture(u_picture, v_uv).a * strength * _is_on));
+    o_color = texture(u_picture, v_uv) * vec4(v_color.rgb, 1.0) * (v_color.a * strength * _is_on);
 }

@@ -44,7 +44,8 @@ Node& build_cell(SceneContext& context, Node& parent, const std::shared_ptr<Mate
 Node& build_backdrop(Node& parent, Color color, Color shadow_color) {
     Node& backdrop = parent.create_child("Backdrop", false);
     Node& shadow = backdrop.create_child("Shadow");
-    shadow.set_local_position({0.0F, -0.45F, 0.0F});
+    // Behind the floor that a crossword brings with it.
+    shadow.set_local_position({0.0F, -0.45F, 0.15F});
     shadow.set_local_scale({1.04F, 1.04F, 1.0F});
     shadow.add<ShapeRenderer>(RoundedRect{._radius = 0.7F, ._color = shadow_color, ._softness = 0.6F},
                               sort_orders::backdrop - 1);
@@ -57,6 +58,8 @@ Node& build_backdrop(Node& parent, Color color, Color shadow_color) {
 BoardBackgroundControl& build_board_background(SceneContext& context, Node& board_holder) {
     const Data data = Data::load(context._content.require("looks/tray.json"));
     const auto color = [&context](const Data& value) { return read_color(value, context._game._accent); };
+    const bool is_crossword = context._game._features.is_support(Feature::feature_pellamy);
+    const Data backdrop = data[is_crossword ? "crossword_backdrop" : "backdrop"];
     const Data cells = data["cells"];
     const Data warnings = data["merge_warnings"];
     const std::shared_ptr<Material> plain = sprite_material(context, "cell");
@@ -69,7 +72,7 @@ BoardBackgroundControl& build_board_background(SceneContext& context, Node& boar
         context._components,
         BoardBackgroundDefinition{
             ._cell_template = [&context, plain](Node& parent) -> Node& { return build_cell(context, parent, plain); },
-            ._background_whole = &build_backdrop(node, color(data["backdrop"]), color(data["shadow"])),
+            ._background_whole = &build_backdrop(node, color(backdrop["color"]), color(backdrop["shadow"])),
             ._frame_filling = &filling.add<MeshRenderer>(),
             ._sprite_default = plain,
             ._sprite_indication_material = plain,

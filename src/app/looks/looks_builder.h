@@ -30,6 +30,8 @@ struct TileVisuals {
     /// Disabled until the tile has a picture.
     SpriteRenderer& _face_picture;
     IndicationFrames& _indication_frames;
+    /// Null for a border piece.
+    Node* _contact_shadow;
 };
 
 /// Builds them, with a contact shadow, under the tile's root. They wear the game's default look until a theme says

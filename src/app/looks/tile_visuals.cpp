@@ -54,12 +54,13 @@ SpriteRenderer& add_face_picture(Node& holder) {
 }
 
 /// Beside the holder, so that it stays on the floor while the tile spins.
-void add_contact_shadow(Node& tile_root, Color color) {
+Node& add_contact_shadow(Node& tile_root, Color color) {
     Node& node = tile_root.create_child("Shadow");
     node.set_local_position({0.012F, -0.035F, flat_tile_half_depth});
     node.add<ShapeRenderer>(
         RoundedRect{._rect = {Vec2{-0.46F}, Vec2{0.92F}}, ._radius = 0.22F, ._color = color, ._softness = 0.07F},
         sort_orders::tile_shadow);
+    return node;
 }
 
 } // namespace
@@ -78,11 +79,13 @@ TileVisuals build_tile_visuals(SceneContext& context, Node& tile_root, TileMeshT
     auto& mesh_renderer = holder.create_child("Mesh").add<MeshRenderer>(
         appearance.active_or_default<AppearanceTileMeshes>().get_current_tile_mesh_by_type(mesh_type),
         appearance.active_or_default<AppearanceTileMaterial>()._border);
-    if (mesh_type == TileMeshType::Full) {
-        add_contact_shadow(tile_root, looks._tile_shadow);
-    }
-    return {holder, mesh_renderer, add_face_text(holder, appearance), add_face_picture(holder),
-            add_indication_frames(context, holder)};
+    Node* shadow = mesh_type == TileMeshType::Full ? &add_contact_shadow(tile_root, looks._tile_shadow) : nullptr;
+    return {holder,
+            mesh_renderer,
+            add_face_text(holder, appearance),
+            add_face_picture(holder),
+            add_indication_frames(context, holder),
+            shadow};
 }
 
 } // namespace tw

@@ -184,7 +184,7 @@ private:
         layout._padding = Padding::symmetric(space::large, 0.0F);
         layout._fits_length = true;
         create_image(foot, "pill", Placement::fill(Padding::symmetric(0.0F, space::small)),
-                     Shape{._radius = Shape::round}, _kit.palette()._paper.with_alpha(0.7F))
+                     Shape{._radius = Shape::round}, _kit.palette()._paper)
             .node()
             .add<LayoutElement>()
             ._is_ignored = true;

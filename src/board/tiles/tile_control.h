@@ -34,6 +34,8 @@ struct TileParts {
     Text& _text_component;
     SpriteRenderer& _face_picture_sprite_renderer;
     IndicationFrames& _indication_frames;
+    /// Has the outline of a whole tile. A border piece has none.
+    Node* _contact_shadow;
     /// On the root, so that a spinning tile is as easy to hit as one at rest.
     BoxCollider& _box_collider;
 };

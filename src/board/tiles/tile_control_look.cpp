@@ -153,6 +153,9 @@ void TileControl::dress_booster() {
     renderer.node().set_local_scale(look->_scale);
     _parts._box_collider.set_size(look->_collider_size);
     _parts._box_collider.set_center(look->_collider_center);
+    if (_parts._contact_shadow != nullptr) {
+        _parts._contact_shadow->set_active(false);
+    }
     _tile_mesh_type = TileMeshType::None;
     _is_use_custom_collider = true;
 }

@@ -232,7 +232,9 @@ void BoardBackgroundControl::update_frame_filling() const {
     }
     const TilesAppearance& appearance = *_components._tiles_appearance;
     const RailShape& rail = appearance.active_or_default<AppearanceTileMeshes>()._rail;
-    _definition._frame_filling->set_mesh(make_frame_filling_mesh(_board_objects_control->board(), rail));
+    const BoardLogicalState& board = _board_objects_control->board();
+    _definition._frame_filling->set_mesh(is_crossword() ? make_frame_outline_mesh(board, rail)
+                                                        : make_frame_filling_mesh(board, rail));
     _definition._frame_filling->set_material(appearance.active_or_default<AppearanceTileMaterial>()._border);
 }
 

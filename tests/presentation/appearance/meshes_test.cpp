@@ -89,5 +89,15 @@ TEST(FrameFilling, CoversTheOpenHolesAndNoCellOfThePlayingArea) {
     EXPECT_EQ(make_frame_filling_mesh(written_board(". ."), rail), nullptr);
 }
 
+TEST(FrameOutline, HugsTheWordsAndLeavesTheFarHolesOpen) {
+    const BoardLogicalState board = written_board("a b c _ _; d _ e _ _; f g h _ _");
+    const auto mesh = make_frame_outline_mesh(board, rail);
+    const auto covers = [&](Vec2 cell) { return shows_at(*mesh, 0, from_euler(Vec3{0.0F}), {cell.x, -cell.y}); };
+    EXPECT_TRUE(covers({1.1F, 1.2F})) << "the floor";
+    EXPECT_TRUE(covers({3.8F, 2.13F})) << "a rail";
+    EXPECT_TRUE(covers({2.01F, 2.02F})) << "the hole between four words";
+    EXPECT_FALSE(covers({4.2F, 2.1F}));
+}
+
 } // namespace
 } // namespace tw

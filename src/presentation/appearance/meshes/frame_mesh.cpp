@@ -13,6 +13,8 @@ namespace {
 
 /// From the middle of a frame cell to the middle of its rail.
 constexpr float rail_offset = 0.25F;
+constexpr float floor_half_depth = 0.01F;
+constexpr Color floor_shade{0.32F, 0.32F, 0.34F, 1.0F};
 
 /// A rectangle of cells, both corners included.
 struct Block {
@@ -65,7 +67,55 @@ std::vector<Block> largest_solid_blocks(const BoardLogicalState& board) {
     return blocks;
 }
 
+/// What a rail covers between two corners, which are given in columns and rows.
+void add_plate(MeshBuilder& builder, Vec2 first, Vec2 last, const RailShape& rail) {
+    const Vec2 center = (first + last) / 2.0F;
+    builder.set_placement({center.x, -center.y, 0.0F}, from_euler(Vec3{0.0F}));
+    add_slab(builder, rail_around((last - first) / 2.0F, rail));
+}
+
+/// How far the rail on one `side` of a cell runs `along` it: to the rail that it meets, at a corner or straight on.
+float rail_reach(const BoardLogicalState& board, IVec2 cell, IVec2 side, IVec2 along) {
+    return board.is_inside_board(cell + side + along) ? rail_offset : 1.0F - rail_offset;
+}
+
+void add_rail_beside(MeshBuilder& builder, const BoardLogicalState& board, IVec2 cell, IVec2 side,
+                     const RailShape& rail) {
+    const IVec2 along{side.y, side.x};
+    const Vec2 middle = Vec2{cell} + Vec2{side} * (1.0F - rail_offset);
+    const Vec2 start = middle + Vec2{along} * rail_reach(board, cell, side, along);
+    // Two rails with a single hole between them would leave a slit, so they become one plate.
+    const float breadth = board.is_inside_board(cell + side * 2) ? 2.0F * rail_offset : 0.0F;
+    const Vec2 end = middle + Vec2{side} * breadth - Vec2{along} * rail_reach(board, cell, side, -along);
+    add_plate(builder, glm::min(start, end), glm::max(start, end), rail);
+}
+
+/// Just behind the cell's picture, and reaching under the rails.
+void add_floor(MeshBuilder& builder, IVec2 cell) {
+    builder.set_placement({cell.x, -cell.y, flat_tile_half_depth + 2.0F * floor_half_depth}, from_euler(Vec3{0.0F}));
+    builder.set_color(floor_shade);
+    add_slab(builder, {._half_size = Vec2{1.0F - rail_offset}, ._bevel = 0.0F, ._half_depth = floor_half_depth});
+    builder.set_color(colors::white);
+}
+
 } // namespace
+
+std::shared_ptr<const Mesh> make_frame_outline_mesh(const BoardLogicalState& board, const RailShape& rail) {
+    MeshBuilder builder;
+    for (const IVec2 cell : board.all_positions()) {
+        if (!board.is_inside_board(cell)) {
+            continue;
+        }
+        add_floor(builder, cell);
+        for (const MoveDirection direction : move_directions_without_stay_list) {
+            const IVec2 side = cell_offset(direction);
+            if (!board.is_inside_board(cell + side)) {
+                add_rail_beside(builder, board, cell, side, rail);
+            }
+        }
+    }
+    return builder.build();
+}
 
 std::shared_ptr<const Mesh> make_frame_filling_mesh(const BoardLogicalState& board, const RailShape& rail) {
     const std::vector<Block> blocks = largest_solid_blocks(board);
@@ -77,9 +127,7 @@ std::shared_ptr<const Mesh> make_frame_filling_mesh(const BoardLogicalState& boa
         // Each edge of a plate lies where that of a rail would.
         const Vec2 first = glm::max(Vec2{block._first} - rail_offset, rail_offset);
         const Vec2 last = glm::min(Vec2{block._last} + rail_offset, Vec2{last_cell(board)} - rail_offset);
-        const Vec2 center = (first + last) / 2.0F;
-        builder.set_placement({center.x, -center.y, 0.0F}, from_euler(Vec3{0.0F}));
-        add_slab(builder, rail_around((last - first) / 2.0F, rail));
+        add_plate(builder, first, last, rail);
     }
     return builder.build();
 }

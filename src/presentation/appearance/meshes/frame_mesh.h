@@ -11,6 +11,10 @@ class BoardLogicalState;
 [[nodiscard]] std::shared_ptr<const Mesh> make_frame_filling_mesh(const BoardLogicalState& board,
                                                                   const RailShape& rail);
 
+/// For a board that is mostly holes: rails that follow the outline of the playing area, and a floor between them.
+[[nodiscard]] std::shared_ptr<const Mesh> make_frame_outline_mesh(const BoardLogicalState& board,
+                                                                  const RailShape& rail);
+
 /// Whether all eight cells around this one belong to the playing area.
 [[nodiscard]] bool is_enclosed(const BoardLogicalState& board, IVec2 position);
 
