@@ -4,6 +4,7 @@
 #include "core/features/features.h"
 #include "engine/content.h"
 #include "engine/random.h"
+#include "flavours/tilt_cube/level_layout.h"
 #include "fuzz/targets/targets.h"
 
 namespace tw::fuzz {
@@ -49,6 +50,16 @@ void build(const BoardDataForLevel& layout, const Features& features) {
     }
 }
 
+void read_as_cube_level(const LevelTemplate& level) {
+    try {
+        const LevelLayout layout = LevelLayout::read(level);
+        expect(std::max(layout._start, layout._target) < layout._platforms.size(),
+               "platforms for the cube and the target");
+    } catch (const ContentError&) {
+        // Refused.
+    }
+}
+
 std::optional<LevelFile> parse(std::string_view text, LevelKind kind) {
     try {
         return parse_level_file(text, "levels.txt", kind);
@@ -62,6 +73,9 @@ std::optional<LevelFile> parse(std::string_view text, LevelKind kind) {
 void level_text(std::string_view bytes) {
     read_as_cell(bytes);
     const std::optional<LevelFile> of_flavour = parse(bytes, LevelKind::flavour);
+    if (of_flavour) {
+        read_as_cube_level(*of_flavour->_sequence._levels_data.at(0)._level_template);
+    }
     const std::optional<LevelFile> file = parse(bytes, LevelKind::board);
     if (!file) {
         return;
