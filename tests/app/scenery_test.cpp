@@ -66,6 +66,14 @@ TEST_F(SceneryTest, ADragSetsASpeedThatTheNextBackgroundKeeps) {
     EXPECT_FLOAT_EQ(background().normalized_speed_change_to_speed({0.5F, 0}).x, dragged + 0.25F);
 }
 
+TEST_F(SceneryTest, ADragThatEndsWhereItBeganDoesNotStopTheNextBackground) {
+    GameBackgroundAnimationController& animations = scenery().animations();
+    animations.animation_speed_update({0.5F, 0});
+    animations.animation_speed_update({0.004F, 0});
+    animations.animation_speed_save_current();
+    EXPECT_EQ(speed(), 1.0625F);
+}
+
 TEST_F(SceneryTest, ItIsPalerBehindALevelThanBehindTheMenu) {
     const auto brightest = [](Color color) { return std::max({color.r, color.g, color.b}); };
     EXPECT_GT(brightest(nearest().color()), 0.8F);

@@ -183,8 +183,8 @@ RequestType TileControl::flat_body_request() const {
 
 void TileControl::apply_group_style() const {
     const auto* group = appearance().theme_active_get().find_if_can<AppearanceGroup>();
-    const int member = _tile_last_look_identifier._look_identifier;
-    if (group == nullptr || !appearance().identifier_is_valid(member) || !_tile_state->has_face_with_data()) {
+    const int member = appearance().group_member_index_from_identifier(_tile_last_look_identifier._look_identifier);
+    if (group == nullptr || member == identifier_invalid || !_tile_state->has_face_with_data()) {
         return;
     }
     // Where tiles are matched by their looks, the style's face takes the place of the number.

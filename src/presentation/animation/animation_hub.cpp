@@ -72,8 +72,7 @@ void AnimationHub::level_end_start_next() {
 }
 
 void AnimationHub::audio_effect_game_win() {
-    _components._audio_effects->audio_effect_play_in_channel(AudioChannelName::Default, SoundEffectName::Success,
-                                                             false);
+    _components._audio_effects->audio_effect_play_game_win_melody();
 }
 
 void AnimationHub::audio_effect_win_character_play() {
@@ -81,8 +80,7 @@ void AnimationHub::audio_effect_win_character_play() {
 }
 
 void AnimationHub::animation_skip_current() {
-    _components._audio_effects->audio_effect_play_in_channel(AudioChannelName::Default, SoundEffectName::UIButtonClick,
-                                                             false);
+    _components._audio_effects->play_ui_click();
 }
 
 void AnimationHub::level_manager_hint() {

@@ -45,6 +45,10 @@ bool TilesAppearance::identifier_is_valid(int identifier) const {
     return identifier >= 0 && identifier < identifiers_amount_get();
 }
 
+int TilesAppearance::group_member_index_from_identifier(int identifier) const {
+    return identifier_is_valid(identifier) ? identifier : identifier_invalid;
+}
+
 Color TilesAppearance::get_base_color_for_identifier(int identifier) const {
     return base_color_of(_identifiers_base_colors_list, identifier);
 }

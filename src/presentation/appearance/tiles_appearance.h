@@ -56,6 +56,8 @@ public:
     void identifiers_init(int identifiers_amount, std::int32_t seed);
     [[nodiscard]] int identifiers_amount_get() const { return static_cast<int>(_identifiers_base_colors_list.size()); }
     [[nodiscard]] bool identifier_is_valid(int identifier) const;
+    /// Which member of the group style a tile wears; `identifier_invalid` for none.
+    [[nodiscard]] int group_member_index_from_identifier(int identifier) const;
     /// Cyan for an identifier that is not valid.
     [[nodiscard]] Color get_base_color_for_identifier(int identifier) const;
     /// The index of the tile's place in the solution among the inner cells; for a blank, one past the last.

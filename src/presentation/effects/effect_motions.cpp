@@ -1,15 +1,10 @@
 #include "presentation/effects/effect_motions.h"
 
+#include "board/building/board_geometry.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tweens.h"
 
 namespace tw {
-namespace {
-
-constexpr float cell_pitch = 1.8F;
-
-} // namespace
-
 RocketsVFXControl::RocketsVFXControl(const VFXParticleControl& control, Node& rocket_top, Node& rocket_bottom,
                                      float speed, Seconds duration)
     : _vfx_particle_control(control),
@@ -23,7 +18,7 @@ void RocketsVFXControl::vfx_start() {
     if (rockets != nullptr && rockets->_is_horizontal) {
         node().set_local_euler({0.0F, 0.0F, 90.0F});
     }
-    const float reach = _speed * cell_pitch * _duration.count();
+    const float reach = _speed * tile_pitch * _duration.count();
     tween::move_local_y(_rocket_top, reach, _duration).on_complete([this] { node().destroy(); });
     tween::move_local_y(_rocket_bottom, -reach, _duration);
 }

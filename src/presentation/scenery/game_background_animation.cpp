@@ -103,7 +103,7 @@ void GameBackgroundAnimation::animation_stop() {
 
 Vec2 GameBackgroundAnimation::animation_speed_update(Vec2 normalized_speed_change) {
     if (std::abs(normalized_speed_change.x) <= speed_normalized_momentary_minimum) {
-        return Vec2{0.0F};
+        return {_speed_normalized_momentary, 0.0F};
     }
     return animation_speed_update_exact(normalized_speed_change_to_speed(normalized_speed_change), false);
 }

@@ -60,7 +60,7 @@ public:
     void animation_stop();
 
     /// Applies a drag, measured from the speed that was last saved, and answers the speed. A drag too small to count
-    /// changes nothing and answers zero.
+    /// changes nothing.
     Vec2 animation_speed_update(Vec2 normalized_speed_change);
     Vec2 animation_speed_update_exact(Vec2 normalized_speed_exact, bool protect_from_jumps);
     void animation_speed_save_current() { _speed_normalized_last = _speed_normalized_momentary; }

@@ -1,0 +1,176 @@
+#include "board/board_objects_control.h"
+#include "board/model/board_logical_state.h"
+#include "board/tiles/tile_control.h"
+#include "core/catalogue/level_file.h"
+#include "core/save/controller/persistent_data_controller.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/text/text.h"
+#include "engine/widgets/dropdown.h"
+#include "engine/widgets/rect_transform.h"
+#include "play/game_test.h"
+#include "presentation/appearance/board_background_control.h"
+#include "presentation/appearance/tiles_appearance.h"
+
+namespace tw {
+namespace {
+
+class LooksTest : public GameTest {
+protected:
+    [[nodiscard]] TilesAppearance& appearance() const { return *components()._tiles_appearance; }
+    [[nodiscard]] BoardObjectsControl& board() const { return *components()._board_objects_control; }
+    [[nodiscard]] BoardBackgroundControl& background() const { return board().background(); }
+    [[nodiscard]] PersistentDataController& save() const { return *components()._persistent_data_controller; }
+    [[nodiscard]] const TileParts& tile_at(IVec2 cell) const {
+        return board().board_data_tile_control_get(cell)->parts();
+    }
+    [[nodiscard]] SpriteRenderer& inside_of(IVec2 cell) const {
+        return *background().tile_background_control_get(cell)->_inside_sprite_renderer;
+    }
+
+    void lay(std::string_view lines) {
+        board().board_clean();
+        _layout = parse_board(lines);
+        board().board_create(_layout, GameMode{}, 0, true);
+    }
+
+    Dropdown& dropdown_for(ThemeChoice choice) const {
+        auto& dropdown =
+            driver().session().scene().root().create_child("Row", false).add<RectTransform>().node().add<Dropdown>();
+        appearance().bind_dropdown(choice, dropdown);
+        return dropdown;
+    }
+
+    BoardDataForLevel _layout;
+};
+
+TEST_F(LooksTest, AChoiceRestylesTheTilesItConcernsAndIsKept) {
+    launch("numbers");
+    lay("| 1 2 |\n| 3 . |");
+    const TileParts& border = tile_at({1, 0});
+    const TileParts& tile = tile_at(board().board().find_all_movable_tiles().front());
+    const auto border_material = border._mesh_renderer.material();
+    const auto tile_material = tile._mesh_renderer.material();
+    const auto tile_mesh = tile._mesh_renderer.mesh();
+
+    dropdown_for(ThemeChoice::borders_colors).set_value(2);
+    EXPECT_NE(border._mesh_renderer.material(), border_material);
+    EXPECT_EQ(tile._mesh_renderer.material(), tile_material);
+
+    dropdown_for(ThemeChoice::tiles_shapes).set_value(0);
+    dropdown_for(ThemeChoice::surface).set_value(1);
+    dropdown_for(ThemeChoice::font).set_value(0);
+    EXPECT_NE(tile._mesh_renderer.mesh(), tile_mesh);
+    EXPECT_NE(tile._mesh_renderer.material()->get_texture("Texture01"), nullptr);
+    EXPECT_EQ(tile._mesh_renderer.material()->get_color("ColorBase"), tile_material->get_color("ColorBase"));
+    EXPECT_EQ(tile._text_component.format()._font, fonts::comfortaa_bold);
+
+    relaunch();
+    EXPECT_EQ(dropdown_for(ThemeChoice::borders_colors).value(), 2);
+    EXPECT_EQ(dropdown_for(ThemeChoice::tiles_shapes).value(), 0);
+    EXPECT_EQ(dropdown_for(ThemeChoice::surface).value(), 1);
+}
+
+TEST_F(LooksTest, EveryRowChangesThePictureOfTheBoardInPlay) {
+    using enum ThemeChoice;
+    const std::vector<std::pair<std::string, std::vector<ThemeChoice>>> choices_by_game{
+        {"numbers", {tiles_shapes, borders_colors, text_color, font, surface}},
+        {"dice-duel", {dice_shape, dice_dots_color, immovable_texture}},
+        {"groups-swap", {group_style}}};
+    for (const auto& [game, choices] : choices_by_game) {
+        launch(game);
+        press("main/play_0");
+        close_popups();
+        driver().wait(3s);
+        for (const ThemeChoice choice : choices) {
+            // No time passes between the two pictures, so nothing else moves.
+            const Bitmap before = driver().shot();
+            ASSERT_TRUE(driver().shot()._bytes == before._bytes);
+            appearance().theme_change(choice, default_index_of(choice, *components()._features) == 0 ? 1 : 0);
+            EXPECT_FALSE(driver().shot()._bytes == before._bytes) << game << ", row " << to_index(choice);
+        }
+    }
+}
+
+TEST_F(LooksTest, ASavedIndexOutsideItsListGivesWayToTheDefault) {
+    launch("numbers");
+    save().record_theme_tiles_color(4'000'000'000U, false);
+    relaunch();
+
+    EXPECT_TRUE(_log.contains("the saved tile colour 4000000000 is not in its list"));
+    EXPECT_EQ(dropdown_for(ThemeChoice::borders_colors).value(), 7);
+}
+
+TEST_F(LooksTest, OnlyWhatAGameOffersEntersItsTheme) {
+    launch("numbers");
+    EXPECT_EQ(appearance().theme_active_get().find_if_can<AppearanceGroup>(), nullptr);
+    EXPECT_EQ(appearance().theme_active_get().find_if_can<AppearanceBoostersMeshes>(), nullptr);
+
+    launch("sevens");
+    EXPECT_EQ(appearance().theme_active_get().find_if_can<AppearanceTextFont>(), nullptr);
+    EXPECT_NE(appearance().theme_active_get().find_if_can<AppearanceBoostersMeshes>(), nullptr);
+    EXPECT_EQ(components()._main_camera->bloom_intensity(), 0.0F);
+    appearance().theme_change(ThemeChoice::dice_dots_color, 13);
+    EXPECT_GT(components()._main_camera->bloom_intensity(), 0.0F);
+}
+
+TEST_F(LooksTest, TheStoryLeavesTheFirstImmovableTextureOut) {
+    launch("story");
+    Dropdown& dropdown = dropdown_for(ThemeChoice::immovable_texture);
+    EXPECT_EQ(save().get_theme_immovable_texture(), 4);
+    EXPECT_EQ(dropdown.value(), 3);
+    EXPECT_EQ(dropdown.options().size(), 4);
+
+    dropdown.set_value(0);
+    EXPECT_EQ(save().get_theme_immovable_texture(), 1);
+    EXPECT_EQ(dropdown.value(), 0);
+}
+
+TEST_F(LooksTest, CellsLieUnderThePlayingAreaAndEnclosedHoles) {
+    launch("numbers");
+    lay("| 1 2 3 _ |\n| 4 _ 5 6 |\n| 7 8 . 9 |");
+
+    for (const IVec2 bare : {IVec2{0, 0}, IVec2{2, 0}, IVec2{4, 1}, IVec2{40, -3}}) {
+        EXPECT_EQ(background().tile_background_control_get(bare), nullptr);
+    }
+    EXPECT_EQ(inside_of({1, 1}).material(), inside_of({3, 3}).material());
+    EXPECT_NE(inside_of({1, 1}).material(), inside_of({2, 1}).material());
+    EXPECT_NE(inside_of({2, 2}).material(), inside_of({1, 1}).material());
+    EXPECT_NE(inside_of({2, 2}).material(), inside_of({2, 1}).material());
+}
+
+TEST_F(LooksTest, MergeWarningsReplaceEachOtherAndEndWithTheBoard) {
+    launch("numbers");
+    lay("| 1 2 3 |\n| 4 5 6 |\n| 7 8 . |");
+    const auto at_rest = inside_of({1, 1}).material();
+
+    background().position_indication_internal_replace(IVec2{1, 1}, MergeIndicationType::regular);
+    const auto warning = inside_of({1, 1}).material();
+    EXPECT_NE(warning, at_rest);
+    background().position_indication_internal_replace(IVec2{3, 3}, MergeIndicationType::push_from_spawn);
+    EXPECT_EQ(inside_of({1, 1}).material(), at_rest);
+    EXPECT_NE(inside_of({3, 3}).material(), warning);
+    background().position_indication_external_add(IVec2{3, 3}, MergeIndicationType::regular);
+    EXPECT_EQ(background().tile_background_control_get({3, 3})->_frame_sprite_renderer->material(), warning);
+
+    lay("| 1 . |");
+    EXPECT_FALSE(background().position_indication_internal_is_exist({3, 3}));
+    background().position_indication_internal_clear_all();
+    background().position_indication_external_clear_all();
+}
+
+TEST_F(LooksTest, ACrosswordsCellsWearTheColoursOfTheirWords) {
+    launch("story");
+    lay("words_amount: 2\n| g o |\n| o _ |");
+
+    const auto crossing = inside_of({1, 1}).material();
+    EXPECT_EQ(crossing->get_color("ColorBase"), inside_of({2, 1}).color());
+    EXPECT_EQ(crossing->get_color("ColorSecond"), inside_of({1, 2}).color());
+    EXPECT_NE(inside_of({2, 1}).color(), inside_of({1, 2}).color());
+}
+
+} // namespace
+} // namespace tw
