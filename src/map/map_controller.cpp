@@ -35,8 +35,8 @@ void MapController::from_ui_show(bool is_show) {
     if (std::exchange(_is_showing, is_show) == is_show) {
         return;
     }
-    if (is_show && !_is_map_live) {
-        start_routine(map_live());
+    if (is_show && !_map_live.is_running()) {
+        start_routine(map_live(), _map_live);
     }
     map_visual_show(is_show);
     if (is_show) {
@@ -102,13 +102,39 @@ void MapController::roads_visual_spawn_all() {
     road_visual_color_all();
 }
 
+void MapController::despawn_all() {
+    if (!std::exchange(_is_all_spawned, false)) {
+        return;
+    }
+    _map_live.stop();
+    selected_unit_unselect();
+    units_visual_save_to_active_map_state();
+    roads_visual_despawn_all();
+    units_visual_despawn_all();
+}
+
+void MapController::units_visual_despawn_all() {
+    log::info("units_visual_despawn_all");
+    for (const auto& [id, location] : std::exchange(_map_state->_dictionary_of_unit_id_to_map_unit, {})) {
+        location->despawn();
+    }
+}
+
+void MapController::roads_visual_despawn_all() {
+    log::info("roads_visual_despawn_all");
+    for (const Handle<MapRoad>& road : std::exchange(_map_state->_all_map_roads, {})) {
+        road->despawn();
+    }
+}
+
 void MapController::units_visual_save_to_active_map_state() {
+    const std::vector<MapUnit*> locations = locations_of(*_map_state);
     _map_state->clear_units();
-    for (MapUnit* location : _definition._units_holder->get_all_in_children<MapUnit>()) {
+    for (MapUnit* location : locations) {
         _map_state->add_unit(location, location->write_back());
     }
     _map_state->_all_roads_data.clear();
-    for (const MapRoad* road : _definition._roads_holder->get_all_in_children<MapRoad>()) {
+    for (const Handle<MapRoad>& road : _map_state->_all_map_roads) {
         _map_state->_all_roads_data.push_back(road->write_back());
     }
 }

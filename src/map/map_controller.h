@@ -44,6 +44,9 @@ public:
     [[nodiscard]] const MapFront& front() const { return _front; }
     [[nodiscard]] const MapAwardsController& awards() const { return _map_awards_controller; }
 
+    /// Writes the view back and takes the locations and roads away. The next showing makes them anew.
+    void despawn_all();
+
     /// Selects the location and opens its menu; the selected one is only unselected.
     void handle_unit_on_mouse(MapUnit& location);
     void selected_unit_unselect();
@@ -70,6 +73,8 @@ private:
     void map_state_load();
     void units_visual_spawn_all();
     void roads_visual_spawn_all();
+    void units_visual_despawn_all();
+    void roads_visual_despawn_all();
     void units_visual_save_to_active_map_state();
     void map_save_point() const;
     void map_visual_show(bool is_show) const;
@@ -99,8 +104,9 @@ private:
     /// Empty outside a battle. Its owner, who may change at a restart, says whether it is attacked or defended.
     Handle<MapUnit> _map_unit_selected_for_combat;
     bool _is_showing = false;
+    bool _is_all_spawned = false;
 
-    bool _is_map_live = false;
+    RoutineHandle _map_live;
     int _live_not_saved_counter = 0;
 };
 

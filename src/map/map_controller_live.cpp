@@ -31,8 +31,7 @@ OpponentNeighbours opponent_neighbours_of(const MapState& map, const MapUnit& lo
 
 /// A map that is hidden and shown again between two ticks keeps its loop.
 Routine MapController::map_live() {
-    _is_map_live = true;
-    if (!_map_state) {
+    if (!std::exchange(_is_all_spawned, true)) {
         map_state_load();
         units_visual_spawn_all();
         roads_visual_spawn_all();
@@ -44,7 +43,6 @@ Routine MapController::map_live() {
         co_await wait_real(live_update_wait_between_attempts);
     }
     units_visual_save_to_active_map_state();
-    _is_map_live = false;
 }
 
 void MapController::map_live_tick() {

@@ -16,6 +16,7 @@
 #include "core/components.h"
 #include "core/features/features.h"
 #include "core/levels/levels_manager.h"
+#include "engine/log.h"
 #include "engine/random.h"
 #include "presentation/appearance/board_background_control.h"
 #include "presentation/appearance/tiles_appearance.h"
@@ -69,6 +70,7 @@ void BoardObjectsControl::board_create(const BoardDataForLevel& board_data_for_l
                               ._difficulty_normalized = _difficulty_normalized,
                               ._time_seed = time_seed_from_ticks(clock().now()._ticks),
                               ._unique_seed = create_unique_seed_based_on_flavor_and_level()};
+    log::info("board_create, unique_seed {}.", recipe._unique_seed);
     TileStates outside = make_puzzle(board(), _feedback->solution_verifier(), features(), recipe, random());
 
     const std::int32_t seed = looks_seed(recipe, features(), random());

@@ -3,9 +3,8 @@
 #include "board/model/board_logical_state.h"
 #include "core/catalogue/board_data_for_level.h"
 #include "core/features/features.h"
+#include "core/utilities/whole_number.h"
 #include "presentation/appearance/tiles_appearance.h"
-
-#include <charconv>
 
 namespace tw {
 
@@ -18,12 +17,7 @@ constexpr int colors_of_battle_dice = 12;
 
 int crossword_board_get_words_amount(const BoardDataForLevel& layout) {
     const BoardInfoEntry* entry = layout.info_get_first_by_key("words_amount");
-    if (entry == nullptr) {
-        return 0;
-    }
-    int amount = 0;
-    const char* end = entry->_value.data() + entry->_value.size();
-    return std::from_chars(entry->_value.data(), end, amount).ptr == end ? amount : 0;
+    return entry == nullptr ? 0 : parse_whole_number(entry->_value).value_or(0);
 }
 
 } // namespace

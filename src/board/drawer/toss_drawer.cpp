@@ -3,6 +3,7 @@
 #include "board/board_objects_control.h"
 #include "board/building/board_geometry.h"
 #include "board/model/board_logical_state.h"
+#include "board/model/die_int_value.h"
 #include "board/rules/dice_layout.h"
 #include "board/tiles/tile_control.h"
 #include "core/components.h"
@@ -23,7 +24,6 @@ constexpr int drawer_max_size = 3;
 constexpr int drawer_min_size_to_allow_toss = 1;
 /// The gap around and between the tiles, in tile pitches.
 constexpr float drawer_tile_margin_normalized = 0.42F;
-constexpr int value_of_seven = 6;
 constexpr Shake toss_button_shake{._strength = Vec3{20.0F}, ._vibrato = 20};
 constexpr Seconds toss_button_shake_duration = 1.5s;
 
@@ -87,8 +87,15 @@ void TossDrawer::request_add_booster(BoosterType type) {
         if (GameplayControlInterface* flavor = _components._flavor_gameplay_control) {
             flavor->booster_call(static_cast<int>(type));
         }
-    } else if (_board_objects_control != nullptr && _board_objects_control->has_board()) {
-        type == BoosterType::put_one_in_right_place ? put_one_in_right_place() : add_booster_tile(type);
+        return;
+    }
+    if (_board_objects_control == nullptr || !_board_objects_control->has_board()) {
+        return;
+    }
+    if (type == BoosterType::put_one_in_right_place) {
+        put_one_in_right_place();
+    } else {
+        add_booster_tile(type);
     }
 }
 
@@ -156,7 +163,7 @@ void TossDrawer::add_booster_tile(BoosterType type) {
     const auto value = static_cast<int>(type);
     const bool is_die = type == BoosterType::add_one_good;
     _count_boosters_in_outside_list += is_die ? 0 : 1;
-    TileControl& tile = add_tile(is_die ? die_outside(value_of_seven)
+    TileControl& tile = add_tile(is_die ? die_outside(die_value_seven)
                                         : state_outside(TileType::tile_booster, value, fmt::format("b{}", value)));
     tile.node().set_local_position(index_in_drawer_to_local_position(drawer_size() - 1, drawer_size()));
     tile.tile_rotate_to_same({._duration = 1s});

@@ -60,9 +60,10 @@ void BoardGestures::tile_touched(IVec2 tile_position) {
         !TileState::can_be_moved(_board.board().board_get_tile(tile_position))) {
         return;
     }
-    if (_board.features().is_support(Feature::build_for_sliding)) {
-        _tap_slide.tile_touched_slide(tile_position);
-    } else if (_board.features().is_support(Feature::build_for_swapping)) {
+    const Features& features = _board.features();
+    const bool has_slid =
+        features.is_support(Feature::build_for_sliding) && _tap_slide.tile_touched_slide(tile_position);
+    if (!has_slid && features.is_support(Feature::build_for_swapping)) {
         _tap_swap.tile_touched_swap(tile_position);
     }
 }

@@ -15,11 +15,11 @@ constexpr Seconds swell_duration = 0.2s;
 
 } // namespace
 
-void TapSlide::tile_touched_slide(IVec2 tile_position) {
+bool TapSlide::tile_touched_slide(IVec2 tile_position) {
     const std::optional<TileRun> run =
         _board.board().tile_check_can_move_multiple_horizontally_or_vertically_and_get_movable_tiles(tile_position);
     if (!run) {
-        return;
+        return false;
     }
     _tap_queue.block(tile_position);
     const Ease rotation_ease = rotation_random_ease(_board.random());
@@ -29,6 +29,7 @@ void TapSlide::tile_touched_slide(IVec2 tile_position) {
         _board._board_data.swap(position, target);
         _board.slides_counter_increase();
     }
+    return true;
 }
 
 void TapSlide::tile_move_physical(IVec2 tile_position, IVec2 target, bool is_tile_touched, Ease rotation_ease) {

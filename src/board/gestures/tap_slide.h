@@ -14,8 +14,8 @@ class TapSlide {
 public:
     TapSlide(BoardObjectsControl& board, TapQueue& tap_queue) : _board(board), _tap_queue(tap_queue) {}
 
-    /// Does nothing when no vacancy lies in line with the tile.
-    void tile_touched_slide(IVec2 tile_position);
+    /// False, and nothing happens, when no vacancy lies in line with the tile.
+    bool tile_touched_slide(IVec2 tile_position);
 
 private:
     /// The arrival of the touched tile ends the move.

@@ -48,4 +48,13 @@ IVec2 TileReference::get_position() const {
     return TileControl::is_destroyed(_tile_control.get()) ? _position_in_board : _tile_control->position_in_board();
 }
 
+bool TileReference::Equals(const TileReference& other) const {
+    const bool is_same_tile = !TileControl::is_destroyed(_tile_control.get()) && _tile_control == other._tile_control;
+    return is_same_tile || _position_in_board == other._position_in_board;
+}
+
+bool TileReference::IsInList(const std::vector<TileReference>& list) const {
+    return std::ranges::any_of(list, [this](const TileReference& other) { return Equals(other); });
+}
+
 } // namespace tw

@@ -44,6 +44,9 @@ struct TileReference {
 
     /// Follows the tile for as long as there is one.
     [[nodiscard]] IVec2 get_position() const;
+    /// The same live tile, or else the same cell.
+    [[nodiscard]] bool Equals(const TileReference& other) const;
+    [[nodiscard]] bool IsInList(const std::vector<TileReference>& list) const;
 };
 
 using ReferencesForMutation = std::vector<TileReference>;

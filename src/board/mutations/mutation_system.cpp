@@ -36,7 +36,7 @@ void MutationSystem::file_dice_rules() {
 }
 
 void MutationSystem::clear() {
-    _collector.stop();
+    mutator_collector_terminate();
     _is_open = false;
     _is_run_again_requested = false;
     _mutation_request_queue_high_priority.clear();

@@ -43,6 +43,8 @@ public:
     void mutation_request_once(MutationEvent mutation_type, const std::vector<IVec2>& positions);
     /// Asks for another pass, because something that blocked a rule has ended.
     void mutator_collector_scheduler();
+    /// Stops where it stands, like clear(), but keeps the requests that wait for the next run.
+    void mutator_collector_terminate() const { _collector.stop(); }
 
     [[nodiscard]] bool is_running() const { return _collector.is_running(); }
     /// Null between boards, and in games whose dice do not merge.

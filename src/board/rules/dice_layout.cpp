@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace tw {
 
@@ -50,7 +51,7 @@ int sevens_for_level(const Features& features, int level_id) {
 
 int unfair_toss(float difficulty, Random& random) {
     constexpr int buckets = static_cast<int>(map_difficulty_to_toss_steps.size());
-    const int bucket = std::clamp(static_cast<int>(buckets * difficulty), 0, buckets - 1);
+    const int bucket = std::clamp(round_to_int(std::floor(buckets * difficulty)), 0, buckets - 1);
     const auto& steps = map_difficulty_to_toss_steps[bucket];
     return static_cast<int>(std::lower_bound(steps.begin(), steps.end(), random.value()) - steps.begin());
 }

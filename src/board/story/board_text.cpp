@@ -6,6 +6,7 @@
 #include "core/components.h"
 #include "core/input/screen_info.h"
 #include "core/utilities/tools_colors.h"
+#include "core/utilities/whole_number.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/shape_renderer.h"
@@ -14,7 +15,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 
 namespace tw {
 
@@ -31,14 +31,11 @@ constexpr float largest_font = 50.0F;
 constexpr float box_collider_size_in_z = 0.1F;
 
 int read_integer(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
-    text = text.substr(0, text.find_last_not_of(' ') + 1);
-    int number = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-    if (error != std::errc{} || end != text.end()) {
+    const std::optional<int> number = parse_whole_number(text);
+    if (!number) {
         throw std::runtime_error(fmt::format("\"{}\" is not a whole number", text));
     }
-    return number;
+    return *number;
 }
 
 /// A placeholder is "#NN#", then anything but "#", then "#".
@@ -106,15 +103,16 @@ Vec2 BoardText::size_in_pixels(bool is_default) const {
 
 void BoardText::position_text(float screen_in_default_pixels_reserved_above) const {
     const ScreenInfo& screen = *_components._screen_info;
-    const float z = _definition.default_position_in_z;
-    const float distance = screen.get_default_screen_distance_from_board_in_z_axis() + z;
+    const float distance = screen.get_default_screen_distance_from_board_in_z_axis();
     const Vec2 view = screen.get_screen_size_in_world_units(distance);
     const float top = screen.size_in_pixels_to_world_size_from_top(screen_in_default_pixels_reserved_above, distance);
     const float bottom =
         screen.size_in_pixels_to_world_size_from_top(screen_in_default_pixels_reserved_above + box_size.y, distance);
     const Vec2 size{view.x * box_size.x / ScreenInfo::_screen_default_size_in_pixels.x, bottom - top};
 
-    node().set_local_position({0.0F, screen._camera.node().position().y + (view.y - size.y) * 0.5F - top, z});
+    // The depth is the board's business, which hides the page with itself.
+    const float y = screen._camera.node().position().y + (view.y - size.y) * 0.5F - top;
+    node().set_local_position({0.0F, y, node().local_position().z});
     _definition._text_box_collider.set_size({size, box_collider_size_in_z});
 
     // The camera stands at another distance for every board, and the page must look the same on all.

@@ -25,7 +25,6 @@ struct BoardTextDefinition {
     /// The font and the text style that the words' markup names.
     std::string _font_to_use;
     std::string _material;
-    float default_position_in_z = 0.0F;
 };
 
 /// The story above a crossword. Each gap in it shows the letters that now lie in its word's cells, in that word's

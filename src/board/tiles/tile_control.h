@@ -117,7 +117,8 @@ public:
     /// Ends in the orientation that the tile had, or else in the given one.
     void tile_physical_rotate(TileSpin spin, std::optional<Vec3> absolute_rotation = {});
     void tile_rotate_to_same(TileSpin spin) { tile_physical_rotate(std::move(spin)); }
-    /// One to four turns about each axis, onto the face that change_tile_state() has chosen.
+    /// Onto the face that change_tile_state() has chosen, by up to three turns about each axis, or a fast one's four.
+    void die_rotate_to(Seconds duration, Callback on_done);
     void die_rotate_to_fast(Seconds duration, Callback on_done);
     /// The quick move of a tap, whose swell may outlast it. Calls back when the swell is over.
     void physical_hop(Vec3 target_local_position, Seconds swell_duration, Callback on_complete);

@@ -70,6 +70,10 @@ void TileControl::tile_physical_rotate(TileSpin spin, std::optional<Vec3> absolu
         .on_complete(std::move(spin._on_done));
 }
 
+void TileControl::die_rotate_to(Seconds duration, Callback on_done) {
+    tile_physical_rotate({._turns_min = 1, ._turns_max = 3, ._duration = duration, ._on_done = std::move(on_done)});
+}
+
 void TileControl::die_rotate_to_fast(Seconds duration, Callback on_done) {
     tile_physical_rotate({._turns_min = 1, ._turns_max = 4, ._duration = duration, ._on_done = std::move(on_done)});
 }

@@ -1,5 +1,6 @@
 #include "board/tiles/tile_eases.h"
 
+#include "engine/log.h"
 #include "engine/random.h"
 
 #include <array>
@@ -36,6 +37,12 @@ Ease move_random_ease(Random& random) {
 
 Ease get_ease_any(Random& random) {
     return static_cast<Ease>(random.range(1, ease_count + 1));
+}
+
+Ease EasesInOrder::get_ease_by_order() {
+    _ease_by_order_counter = _ease_by_order_counter % ease_count + 1;
+    log::info("Ease: {}", _ease_by_order_counter);
+    return static_cast<Ease>(_ease_by_order_counter);
 }
 
 } // namespace tw

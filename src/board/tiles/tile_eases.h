@@ -14,4 +14,13 @@ class Random;
 [[nodiscard]] Ease move_random_ease(Random& random);
 [[nodiscard]] Ease get_ease_any(Random& random);
 
+/// Hands out every curve in turn and logs its number, for trying them out on a move.
+class EasesInOrder {
+public:
+    Ease get_ease_by_order();
+
+private:
+    int _ease_by_order_counter = 0;
+};
+
 } // namespace tw

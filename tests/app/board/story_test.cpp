@@ -72,6 +72,15 @@ TEST_F(Story, ATappedWordLightsUpItsCellsAlsoWhenItIsLongerThanThey) {
     EXPECT_FALSE(is_lit({1, 2}));
 }
 
+TEST_F(Story, ThePageStaysHiddenWhenTheWindowIsResizedOverIt) {
+    enter("story");
+    board().board_show(false);
+    const float hidden_at = story().node().position().z;
+    board().scene().set_screen({._size = {400, 1024}});
+    driver().step(3);
+    EXPECT_EQ(story().node().position().z, hidden_at);
+}
+
 TEST_F(Story, EachPageIsWonByDragsFillsItsGapsAndLeadsToTheNext) {
     for (const float difficulty : {1.0F, 0.0F}) {
         quit();

@@ -92,6 +92,23 @@ TEST_F(MapView, AMarkerShownAgainWhileItHidesStaysAndSpinsOn) {
     EXPECT_NE(marker(saltmarsh).local_rotation(), paused_at);
 }
 
+TEST_F(MapView, ADespawnedMapLosesNothingAndIsMadeAnewAtItsNextShowing) {
+    Node& root = driver().session().scene().root();
+    const std::size_t roads = root.get_all_in_children<MapRoad>().size();
+    flip(millbrook, 50);
+    tap(saltmarsh);
+    map().despawn_all();
+    driver().wait(1s);
+    EXPECT_EQ(menu(), "");
+    EXPECT_TRUE(root.get_all_in_children<MapUnit>().empty());
+
+    press("map/menu");
+    press("main/map");
+    EXPECT_EQ(root.get_all_in_children<MapRoad>().size(), roads);
+    tap(saltmarsh);
+    EXPECT_EQ(menu(), "attack cancel");
+}
+
 TEST_F(MapView, LeavingKeepsTheRoadsAndTheColourOfAFadingTitle) {
     const std::vector<RibbonPoint> before = road("R:04-08").points();
     tap(millbrook);

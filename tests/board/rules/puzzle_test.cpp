@@ -143,6 +143,10 @@ TEST_F(PuzzleTest, HarderTossesAreLower) {
     };
     EXPECT_NEAR(mean_toss(0.0F), 3.0, 0.1);
     EXPECT_NEAR(mean_toss(1.0F), 1.35, 0.1);
+    // A damaged save may hold any number.
+    EXPECT_NEAR(mean_toss(-3.0F), 3.0, 0.1);
+    EXPECT_NEAR(mean_toss(std::numeric_limits<float>::quiet_NaN()), 3.0, 0.1);
+    EXPECT_NEAR(mean_toss(1e30F), 1.35, 0.1);
 }
 
 TEST_F(PuzzleTest, OutsideListIsSortedAsText) {
