@@ -3,6 +3,7 @@
 #include "board/score_counter.h"
 #include "board/tiles/die_orientation.h"
 #include "core/events/vfx_events.h"
+#include "core/levels/levels_manager.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "play/board_test.h"
@@ -18,6 +19,12 @@ protected:
     void settle() const {
         driver().wait(6s);
         expect_at_rest();
+    }
+
+    [[nodiscard]] bool shows_face(IVec2 cell, int value, bool is_dice_war) const {
+        const Quat rotation = tile(cell).parts()._mesh_renderer.node().rotation();
+        const auto is_shown = [&](Vec3 angles) { return std::abs(glm::dot(from_euler(angles), rotation)) > 0.9999F; };
+        return std::ranges::any_of(die_orientations(tile_value_to_die_mesh_index(value, is_dice_war), value), is_shown);
     }
 
     /// A rival's die on a spawn cell, with one of its dice below it, beside a row that merges in the rival's favour.
@@ -60,10 +67,19 @@ TEST_F(Dice, ARisenDieComesToRestOnItsNewFace) {
         // The spin of the drop is still running when that of the merge begins.
         player().drag_to_cell(offer({std::to_string(value - 1), {}}), {2, 1});
         settle();
-        const Quat rotation = tile({2, 1}).parts()._mesh_renderer.node().rotation();
-        const auto is_shown = [&](Vec3 angles) { return std::abs(glm::dot(from_euler(angles), rotation)) > 0.9999F; };
-        EXPECT_TRUE(std::ranges::any_of(die_orientations(tile_value_to_die_mesh_index(value, false), value), is_shown))
-            << picture();
+        EXPECT_TRUE(shows_face({2, 1}, value, false)) << picture();
+    }
+}
+
+TEST_F(Dice, EveryDieOfABattleShowsItsFaceAfterASpin) {
+    launch("conquest");
+    components()._levels_manager->level_create(GameMode::SlidingLineOne, 0, false);
+    lay("| . |");
+    for (int value = 0; value <= die_value_highest; ++value) {
+        put({1, 1}, std::to_string(value));
+        tile({1, 1}).die_rotate_to(0.5s, {});
+        driver().wait(1s);
+        EXPECT_TRUE(shows_face({1, 1}, value, true)) << value;
     }
 }
 

@@ -64,6 +64,11 @@ TEST_F(Drawer, ARestartInMidSpinForgetsTheBoosterAndTossesAfresh) {
     EXPECT_TRUE(is_enabled("game/booster_0"));
 }
 
+TEST_F(Drawer, ShowingPossibleMovesDoesNothingInAGameThatHasNone) {
+    components()._toss_drawer->request_add_booster(BoosterType::show_possible_moves);
+    EXPECT_EQ(tiles(), 3U);
+}
+
 TEST_F(Drawer, AnEmptyStockBringsTheOffer) {
     components()._booster->update(BoosterType::remove_one, -stock(BoosterType::remove_one), 0s);
     press("game/booster_0");

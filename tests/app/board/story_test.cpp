@@ -44,6 +44,19 @@ protected:
         driver().tap({pixel.x, static_cast<float>(_options._size.y) - pixel.y});
     }
 
+    /// A tapped letter takes the first gap of its word, so the gaps are filled in reading order.
+    [[nodiscard]] bool win_by_taps() const {
+        const auto own_cell = [](const TileData& entry) { return entry._tile_state->_position_in_solution; };
+        for (const IVec2 gap : board().board().find_all_vacant_tiles()) {
+            const std::vector<TileData>& outside = board()._outside_tiles_list;
+            const auto index = std::ranges::find(outside, gap, own_cell) - outside.begin();
+            driver().tap(state()._board->_outside.at(index)._at);
+            // A flying letter swells, and covers its neighbours.
+            driver().wait(0.7s);
+        }
+        return board().is_valid_solution();
+    }
+
     [[nodiscard]] bool is_lit(IVec2 cell) const {
         const IndicationFrames& frames = *board().background().tile_background_control_get(cell)->_indication_frames;
         const SpriteRenderer& frame = frames.get_indication_sprite_renderer(IndicationType::outer);
@@ -81,7 +94,7 @@ TEST_F(Story, ThePageStaysHiddenWhenTheWindowIsResizedOverIt) {
     EXPECT_EQ(story().node().position().z, hidden_at);
 }
 
-TEST_F(Story, EachPageIsWonByDragsFillsItsGapsAndLeadsToTheNext) {
+TEST_F(Story, EachPageIsWonByTapsFillsItsGapsAndLeadsToTheNext) {
     for (const float difficulty : {1.0F, 0.0F}) {
         quit();
         std::filesystem::remove_all(_data_folder.path());
@@ -97,7 +110,7 @@ TEST_F(Story, EachPageIsWonByDragsFillsItsGapsAndLeadsToTheNext) {
             for (const DriverState::Cell& letter : shown._board->_outside) {
                 EXPECT_LT(letter._at.y, 940.0F) << "page " << page;
             }
-            ASSERT_TRUE(player().win_by_drags()) << "page " << page;
+            ASSERT_TRUE(win_by_taps()) << "page " << page << ": " << picture();
             EXPECT_THAT(story().text().plain_text(), testing::Not(HasSubstr("_")));
             driver().wait(8s);
             close_popups();
