@@ -54,6 +54,9 @@ Window::Video::Video(const WindowDefinition& definition) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // A tool that only draws has no event loop that would act on them.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else if (SDL_getenv("XDG_RUNTIME_DIR") == nullptr) {
+        // Wayland cannot work without it, and would say so in words of its own.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     }
     for (const char* variable : {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS"}) {
         SDL_setenv(variable, definition._class.c_str(), 1);

@@ -60,9 +60,8 @@ class RealWindow(unittest.TestCase):
         self.assertTrue((folder / "b50ab2be3875eee6").exists())
 
     def test_no_display_is_one_sentence_and_a_failure(self):
-        for variable in ("DISPLAY", "WAYLAND_DISPLAY"):
+        for variable in ("DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"):
             self.environment.pop(variable, None)
-        self.environment["XDG_RUNTIME_DIR"] = str(self.home)
         result = self.run_game()
         self.assertEqual(result.returncode, 1)
         self.assertRegex(result.stderr, r"\ATilewright found no display[^\n]*\.\n\Z")
