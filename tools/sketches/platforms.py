@@ -8,6 +8,8 @@ from shapes import CREAM, GOLD, NIGHT, WHITE, gestures, group, mix, polygon, sta
 ACROSS = 62
 DOWN = 36
 RISE = 44
+# As in the game, so that a newcomer knows the cube again and does not take it for loot.
+CUBE = "#FF6B6B"
 
 
 def block(top, left, right, depth):
@@ -17,6 +19,12 @@ def block(top, left, right, depth):
             polygon([(0, -DOWN), (ACROSS, 0), (0, DOWN), (-ACROSS, 0)], top))
 
 
+def eyes():
+    """On the cube's right side."""
+    return "".join(f'<ellipse cx="{x}" cy="{y}" rx="9" ry="12" fill="{WHITE}"/>'
+                   f'<ellipse cx="{x + 1}" cy="{y + 2}" rx="5" ry="7" fill="{NIGHT}"/>' for x, y in ((19, 54), (43, 40)))
+
+
 def rider(things, accent):
     shadow = f'<ellipse rx="22" ry="12" fill="{NIGHT}" opacity="0.16"/>'
     rings = "".join(f'<ellipse rx="{radius}" ry="{radius * DOWN / ACROSS:g}" fill="{color}"/>'
@@ -24,7 +32,7 @@ def rider(things, accent):
     drawings = {
         "t": rings,
         "s": shadow + group(star(23, mix(GOLD, NIGHT, 0.3)), 0, -32) + group(star(23, GOLD), 0, -37),
-        "c": group(block(mix(GOLD, WHITE, 0.45), GOLD, mix(GOLD, "#B34700", 0.45), 68), 0, -54, 0, 0.8),
+        "c": group(block(mix(CUBE, WHITE, 0.35), CUBE, mix(CUBE, NIGHT, 0.2), 68) + eyes(), 0, -54, 0, 0.8),
     }
     return "".join(drawings[thing] for thing in things)
 

@@ -62,6 +62,9 @@ void add_toss_button(SceneContext& context, const Kit& kit, Node& row, TossDrawe
                                       ._text = "Toss",
                                       ._action = [&game] { game.button_game_drawer_add(); },
                                       ._placement = Placement::centered(toss_size)});
+    // A button waits in the grey of its own colour, and that of an accent is muddy. This one waits most of the time.
+    Kit::paint(button, kit.palette()._gold);
+    Kit::label_of(button).set_color(kit.palette()._ink);
     rect_of(Kit::label_of(button).node())
         .set_placement(Placement::fill({die_size + space::small, space::tiny, space::tiny, 0.0F}));
     Image& die = kit.picture(button.node(), "art/ui/toss.svg",
