@@ -79,13 +79,21 @@ float rail_reach(const BoardLogicalState& board, IVec2 cell, IVec2 side, IVec2 a
     return board.is_inside_board(cell + side + along) ? rail_offset : 1.0F - rail_offset;
 }
 
+/// Whether the hole on one `side` of a cell has rails so close together that only a slit or a pinhole would be left.
+bool is_narrow_hole(const BoardLogicalState& board, IVec2 cell, IVec2 side, IVec2 along) {
+    const IVec2 hole = cell + side;
+    const auto is_cornered = [&](IVec2 way) {
+        return board.is_inside_board(hole - way) && board.is_inside_board(hole + side + way);
+    };
+    return board.is_inside_board(hole + side) || is_cornered(along) || is_cornered(-along);
+}
+
 void add_rail_beside(MeshBuilder& builder, const BoardLogicalState& board, IVec2 cell, IVec2 side,
                      const RailShape& rail) {
     const IVec2 along{side.y, side.x};
     const Vec2 middle = Vec2{cell} + Vec2{side} * (1.0F - rail_offset);
     const Vec2 start = middle + Vec2{along} * rail_reach(board, cell, side, along);
-    // Two rails with a single hole between them would leave a slit, so they become one plate.
-    const float breadth = board.is_inside_board(cell + side * 2) ? 2.0F * rail_offset : 0.0F;
+    const float breadth = is_narrow_hole(board, cell, side, along) ? 2.0F * rail_offset : 0.0F;
     const Vec2 end = middle + Vec2{side} * breadth - Vec2{along} * rail_reach(board, cell, side, -along);
     add_plate(builder, glm::min(start, end), glm::max(start, end), rail);
 }
