@@ -71,7 +71,7 @@ void Component::refresh_hooks() {
     }
     if (!_is_awake && _node->is_active_in_hierarchy()) {
         _is_awake = true;
-        scene()._awake.emplace_back(this);
+        scene().enlist(*this);
         run_hook(&Component::on_awake);
     }
     if (_is_awake && _is_running != is_active_and_enabled()) {

@@ -43,8 +43,9 @@ protected:
     virtual void on_awake() {}
     virtual void on_enable() {}
     virtual void on_start() {}
-    virtual void on_fixed_update() {}
-    virtual void on_update() {}
+    // Most components have neither. These defaults say so, and are then not called again.
+    virtual void on_fixed_update() { _has_fixed_update = false; }
+    virtual void on_update() { _has_update = false; }
     virtual void on_disable() {}
     /// Only for a component that woke, and not when the whole scene ends.
     virtual void on_destroy() {}
@@ -66,6 +67,8 @@ private:
     bool _is_started = false;
     /// Between on_enable and on_disable.
     bool _is_running = false;
+    bool _has_fixed_update = true;
+    bool _has_update = true;
     bool _has_run_routines = false;
     bool _is_finished = false;
 };

@@ -47,10 +47,10 @@ void Scene::step() {
     run_phase(Phase::input);
     start_new_components();
     for (; _fixed_time + fixed_step_duration <= time(); _fixed_time += fixed_step_duration) {
-        run_on_started(&Component::on_fixed_update);
+        update_all(_fixed_updated, &Component::on_fixed_update, &Component::_has_fixed_update);
         run_phase(Phase::fixed_step);
     }
-    run_on_started(&Component::on_update);
+    update_all(_updated, &Component::on_update, &Component::_has_update);
     _routines.resume_due();
     run_phase(Phase::tweens);
     // What this frame made must have started before it is drawn.
@@ -114,20 +114,29 @@ void Scene::run_phase(Phase phase) {
 }
 
 void Scene::start_new_components() {
-    for (std::size_t index = 0; index < _awake.size(); ++index) {
-        Component* component = _awake[index].get();
+    for (std::size_t index = 0; index < _unstarted.size(); ++index) {
+        Component* component = _unstarted[index].get();
         if (component != nullptr && component->_is_running && !std::exchange(component->_is_started, true)) {
             component->run_hook(&Component::on_start);
         }
     }
+    std::erase_if(_unstarted, [](const auto& component) { return !component || component->_is_started; });
 }
 
-void Scene::run_on_started(void (Component::*hook)()) {
-    for (std::size_t index = 0; index < _awake.size(); ++index) {
-        Component* component = _awake[index].get();
+void Scene::update_all(std::vector<Handle<Component>>& components, void (Component::*hook)(),
+                       bool Component::*has_hook) {
+    for (std::size_t index = 0; index < components.size(); ++index) {
+        Component* component = components[index].get();
         if (component != nullptr && component->_is_running && component->_is_started) {
             component->run_hook(hook);
         }
+    }
+    std::erase_if(components, [has_hook](const auto& component) { return !component || !(*component.*has_hook); });
+}
+
+void Scene::enlist(Component& component) {
+    for (auto* list : {&_awake, &_unstarted, &_fixed_updated, &_updated}) {
+        list->emplace_back(&component);
     }
 }
 

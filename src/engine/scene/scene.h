@@ -98,7 +98,9 @@ private:
     SceneSystem& add_system(std::type_index type, std::unique_ptr<SceneSystem> system);
     void run_phase(Phase phase);
     void start_new_components();
-    void run_on_started(void (Component::*hook)());
+    void enlist(Component& component);
+    static void update_all(std::vector<Handle<Component>>& components, void (Component::*hook)(),
+                           bool Component::*has_hook);
     void destroy_doomed();
     static void remove(Node& node);
     static void remove(Component& component);
@@ -113,8 +115,11 @@ private:
 
     int _last_node_id = 0;
     std::unique_ptr<Node> _root;
-    /// In the order of waking, which is also the order of updates.
+    // All four in the order of waking.
     std::vector<Handle<Component>> _awake;
+    std::vector<Handle<Component>> _unstarted;
+    std::vector<Handle<Component>> _fixed_updated;
+    std::vector<Handle<Component>> _updated;
     std::vector<Handle<Node>> _doomed_nodes;
     std::vector<Handle<Component>> _doomed_components;
 
