@@ -3,6 +3,7 @@
 #include "core/catalogue/all_levels.h"
 #include "core/components.h"
 #include "core/levels/levels_manager.h"
+#include "engine/content.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/ribbon.h"
@@ -11,6 +12,7 @@
 #include "flavours/tilt_cube/gameplay_tiltwise.h"
 #include "flavours/tilt_cube/level_control.h"
 #include "flavours/tilt_cube/level_route.h"
+#include "platform/files.h"
 #include "play/game_test.h"
 #include "ui/game/ui_level_result_control.h"
 
@@ -250,6 +252,22 @@ TEST_F(Tilt, TheResultOffersBothWaysOnAndIsKeptInTheLevelList) {
         }
     }
     EXPECT_EQ(stars, 3);
+}
+
+using TiltContent = GameTest;
+
+TEST_F(TiltContent, AMistakeInALaterLevelStopsTheStart) {
+    const TemporaryFolder folder;
+    copy(games_folder() / "tilt", folder.path(), std::filesystem::copy_options::recursive);
+    const std::filesystem::path file = folder.path() / "levels" / "levels.txt";
+    const std::string sound = read_whole_file(file);
+    for (const auto& [after, expected] :
+         {std::pair{"style: ", "a style"}, {"camera: ", "the camera"}, {"\n| ", "`.`"}}) {
+        std::string text = sound;
+        replace_file(file, text.insert(text.rfind(after) + std::string_view{after}.size(), "x"));
+        EXPECT_THAT([&] { launch(folder.path()); }, testing::ThrowsMessage<ContentError>(testing::ContainsRegex(
+                                                        std::string{"levels.txt:[0-9]+: expected "} + expected)));
+    }
 }
 
 TEST_F(Tilt, ThePresetChangesWhenTheDifficultyCrossesTwoThirds) {

@@ -3,6 +3,7 @@
 #include "app/scene_context.h"
 #include "app/tilt/tilt_looks.h"
 #include "app/tilt/tilt_parts.h"
+#include "core/catalogue/game_definition.h"
 #include "core/features/features.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/content.h"
@@ -87,6 +88,17 @@ RenderPreset read_preset(const Data& data) {
     return {data["directional"].as<float>(), data["ambient"].as<float>(), data["bloom"].as<float>()};
 }
 
+/// A level is built only when it is played, but a mistake in any of them has to stop the start.
+void require_readable_levels(const AllLevels& all_levels, const Data& styles) {
+    for (const LevelsSequence& sequence : all_levels._levels_sequences) {
+        for (const LevelData& level : sequence._levels_data) {
+            if (level._level_template && !styles.has(LevelLayout::read(*level._level_template)._style)) {
+                throw ContentError(level._source + ": expected a style that tilt.json has");
+            }
+        }
+    }
+}
+
 } // namespace
 
 void build_tilt(SceneContext& context) {
@@ -94,6 +106,7 @@ void build_tilt(SceneContext& context) {
         return;
     }
     const Data data = Data::load(context._content.require("tilt.json"));
+    require_readable_levels(context._game._all_levels, data["styles"]);
     const auto looks = std::make_shared<const TiltLooks>(data, context._assets);
     auto& styles = context.add_controller<StyleControl>("styles", looks->styles());
     const auto build_level = [looks, &styles](const LevelTemplate& level, Node& parent) -> LevelControl& {
@@ -108,7 +121,9 @@ void build_tilt(SceneContext& context) {
                   ._style_control = &styles},
         ._level_builder = build_level,
         ._cube_template = [&context, looks](Node& parent) -> Node& { return build_cube(context, *looks, parent); },
-        ._player_input_catcher_template = [&context](Node& camera) -> Node& { return build_input_plane(context, camera); },
+        ._player_input_catcher_template = [&context](Node& camera) -> Node& {
+            return build_input_plane(context, camera);
+        },
         ._level_alignment_from_top = data["alignment_from_top"].as<float>(),
         ._lights = context._world.get_all_in_children<Light>(),
         ._render_pipeline_easy = read_preset(data["presets"]["easy"]),

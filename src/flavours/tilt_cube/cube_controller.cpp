@@ -44,6 +44,13 @@ std::optional<Vec3> CubeController::rounded_positions_history_get_last() const {
     return _rounded_positions_history_list.back();
 }
 
+std::optional<Vec3> CubeController::rounded_positions_history_get_one_before_last() const {
+    if (_rounded_positions_history_list.size() < 2) {
+        return std::nullopt;
+    }
+    return _rounded_positions_history_list[_rounded_positions_history_list.size() - 2];
+}
+
 void CubeController::move(Vec3 step, Callback on_done) {
     const Vec3 target = node().position() + step;
     _definition._rigidbody->set_gravity_enabled(false);
@@ -94,7 +101,7 @@ void CubeController::delayed_destroy(Seconds delay) {
 
 void CubeController::destroy_from_outside() {
     mark_for_destroy();
-    node().destroy();
+    destroy_now();
 }
 
 void CubeController::on_enable() {
@@ -155,7 +162,7 @@ void CubeController::mark_for_destroy() {
 
 Routine CubeController::destroy_after(Seconds delay) {
     co_await wait_real(delay);
-    node().destroy();
+    destroy_now();
 }
 
 } // namespace tw

@@ -55,6 +55,7 @@ public:
     [[nodiscard]] static Vec3 round_position(Vec3 position);
     void rounded_positions_history_add_current();
     [[nodiscard]] std::optional<Vec3> rounded_positions_history_get_last() const;
+    [[nodiscard]] std::optional<Vec3> rounded_positions_history_get_one_before_last() const;
 
     /// Glides one cell, during which gravity rests, and then calls back unless it is being destroyed.
     void move(Vec3 step, Callback on_done);
@@ -73,6 +74,7 @@ public:
     /// It stops taking input at once. The delay is real time.
     void delayed_destroy(Seconds delay);
     void destroy_from_outside();
+    void destroy_now() { node().destroy(); }
     [[nodiscard]] bool is_marked_for_destroy() const { return _is_marked_for_destroy; }
 
     /// Set before it is activated.

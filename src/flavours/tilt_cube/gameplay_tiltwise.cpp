@@ -31,16 +31,12 @@ void GameplayTiltwise::init(Components& components, const AllLevels& all_levels,
 
     TiltComponents& tilt = _definition._tilt;
     tilt._components = &components;
-    tilt._sound_effects->init([&components](const std::shared_ptr<const AudioClip>& clip, float volume) {
-        constexpr AudioChannelName channel = AudioChannelName::BackgroundEffect;
-        components._audio_effects->audio_effect_play_in_channel(
-            channel, SoundEffectData{SoundEffectName::CustomForFlavor, clip, channel, volume}, false);
-    });
+    tilt._sound_effects->init(std::bind_front(&GameplayTiltwise::play_function, this));
     tilt._player_input_catcher = &PlayerInputCatcher::create_instance(_definition._player_input_catcher_template, tilt);
     components._levels_manager->scenarios_add(_scenarios);
 }
 
-void GameplayTiltwise::difficulty_update(float difficulty) {
+void GameplayTiltwise::difficulty_set(float difficulty) {
     if (difficulty < hard_from && _difficulty >= hard_from) {
         apply(_definition._render_pipeline_easy);
     } else if (difficulty >= hard_from && _difficulty <= hard_from) {
@@ -59,7 +55,7 @@ void GameplayTiltwise::level_load(int game_mode, int level_index) {
     _level_control_loaded = &level;
     level._tilt = _definition._tilt;
     level._cube_template = _definition._cube_template;
-    level._target_reached_callback = _on_win_callback;
+    level._target_reached_callback = [this] { target_reached_callback(); };
 
     _components->_camera_control->fit_orthographic(*level.definition()._fitting_view_cube_transform,
                                                    *level.definition()._camera_reference_transform,
@@ -92,6 +88,12 @@ void GameplayTiltwise::booster_call(int /*booster_id*/) {
     if (_level_control_loaded) {
         _level_control_loaded->show_hints_for_cube();
     }
+}
+
+void GameplayTiltwise::play_function(const std::shared_ptr<const AudioClip>& clip, float volume) const {
+    constexpr AudioChannelName channel = AudioChannelName::BackgroundEffect;
+    _components->_audio_effects->audio_effect_play_in_channel(
+        channel, SoundEffectData{SoundEffectName::CustomForFlavor, clip, channel, volume}, false);
 }
 
 void GameplayTiltwise::apply(const RenderPreset& preset) const {

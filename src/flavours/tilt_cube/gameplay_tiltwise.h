@@ -6,10 +6,12 @@
 #include "flavours/tilt_cube/tilt_components.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace tw {
 
+class AudioClip;
 class LevelControl;
 class LevelResultManager;
 class LevelTemplate;
@@ -42,15 +44,17 @@ class GameplayTiltwise final : public GameplayControlInterface {
 public:
     explicit GameplayTiltwise(TiltwiseDefinition definition) : _definition(std::move(definition)) {}
 
-    void init(Components& components, const AllLevels& all_levels, Callback on_win_callback,
-              Callback on_lost_callback, float difficulty) override;
-    /// Changes the preset when the difficulty crosses two thirds.
-    void difficulty_update(float difficulty) override;
+    void init(Components& components, const AllLevels& all_levels, Callback on_win_callback, Callback on_lost_callback,
+              float difficulty) override;
+    void difficulty_update(float difficulty) override { difficulty_set(difficulty); }
     void level_load(int game_mode, int level_index) override;
     void level_unload() override;
     [[nodiscard]] bool level_is_loaded() const override { return level_control_loaded() != nullptr; }
     void level_ended_action(LevelCompleteCallback on_complete_callback) override;
     void booster_call(int booster_id) override;
+
+    /// Changes the preset when the difficulty crosses two thirds.
+    void difficulty_set(float difficulty);
 
     /// Null while no level is loaded.
     [[nodiscard]] LevelControl* level_control_loaded() const { return _level_control_loaded.get(); }
@@ -62,6 +66,8 @@ public:
     std::vector<ScenarioType> _scenarios;
 
 private:
+    void target_reached_callback() const { _on_win_callback(); }
+    void play_function(const std::shared_ptr<const AudioClip>& clip, float volume) const;
     void apply(const RenderPreset& preset) const;
 
     TiltwiseDefinition _definition;
