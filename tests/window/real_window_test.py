@@ -66,6 +66,13 @@ class RealWindow(unittest.TestCase):
         self.assertEqual(result.returncode, 1)
         self.assertRegex(result.stderr, r"\ATilewright found no display[^\n]*\.\n\Z")
 
+    def test_an_old_opengl_is_one_sentence_and_a_failure(self):
+        self.environment.update(LIBGL_ALWAYS_SOFTWARE="1", __GLX_VENDOR_LIBRARY_NAME="mesa",
+                                MESA_GLES_VERSION_OVERRIDE="2.0")
+        result = self.run_game()
+        self.assertEqual(result.returncode, 1)
+        self.assertRegex(result.stderr, r"\ATilewright needs OpenGL ES 3[^\n]*\.\n\Z")
+
     def test_an_unknown_game_gets_the_list(self):
         games = self.run_game("--list").stdout
         self.assertEqual(len(games.splitlines()), len(list((BIN.parent / "share/tilewright/content/games").iterdir())))
