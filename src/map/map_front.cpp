@@ -17,6 +17,7 @@ bool lists(const std::vector<int>& ids, const MapUnit& location) {
 
 std::vector<MapUnit*> locations_of(const MapState& map) {
     std::vector<MapUnit*> locations;
+    locations.reserve(map._dictionary_of_unit_id_to_map_unit.size());
     for (const auto& [id, location] : map._dictionary_of_unit_id_to_map_unit) {
         locations.push_back(&*location);
     }

@@ -54,6 +54,7 @@ std::string id_of(std::string_view name) {
 
 std::vector<DropdownOption> two_digit_options(int count, int (*value_at)(int)) {
     std::vector<DropdownOption> options;
+    options.reserve(static_cast<std::size_t>(count));
     for (int index = 0; index < count; ++index) {
         options.push_back({fmt::format("{:02}", value_at(index))});
     }

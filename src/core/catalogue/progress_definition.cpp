@@ -40,6 +40,7 @@ PrizeTemplate read_prize_template(const Data& booster, const Data& all_looks) {
 
 std::vector<std::shared_ptr<BoosterData>> BoostersBank::get_copy_boosters_list() const {
     std::vector<std::shared_ptr<BoosterData>> copy;
+    copy.reserve(_boosters_list.size());
     for (const BoosterData& booster : _boosters_list) {
         copy.push_back(std::make_shared<BoosterData>(booster));
     }

@@ -11,7 +11,7 @@ void read_field(const Data& data, std::string_view key, T& field) {
     field = data.get(key, field);
 }
 
-void read_field(const Data& data, std::string_view key, FloatRange& field) {
+void read_field(const Data& data, std::string_view key, ParticleRange& field) {
     if (data.has(key)) {
         const Data value = data[key];
         const Vec2 range = value.is_list() ? value.as<Vec2>() : Vec2{value.as<float>()};

@@ -15,7 +15,7 @@ class Material;
 struct Sprite;
 
 /// Each particle draws its own value between the two.
-struct FloatRange {
+struct ParticleRange {
     float _min = 0.0F;
     float _max = 0.0F;
 };
@@ -68,16 +68,16 @@ struct ParticleDefinition {
     float _spread = 0.0F;
 
     /// In seconds.
-    FloatRange _lifetime{1.0F, 1.0F};
-    FloatRange _speed;
-    FloatRange _size{0.2F, 0.2F};
+    ParticleRange _lifetime{1.0F, 1.0F};
+    ParticleRange _speed;
+    ParticleRange _size{0.2F, 0.2F};
     /// Height over width.
     float _aspect = 1.0F;
     /// In degrees, and degrees a second.
-    FloatRange _rotation;
-    FloatRange _spin;
+    ParticleRange _rotation;
+    ParticleRange _spin;
     /// Turns a second about its own x axis, as a scrap of paper tumbles.
-    FloatRange _tumble;
+    ParticleRange _tumble;
     /// Above 0 a particle points along its way, and is longer by the distance it covers in this many seconds.
     float _stretch = 0.0F;
     /// Each particle starts with a mix of two neighbours in this list, or with one of them as it is.

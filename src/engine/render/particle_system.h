@@ -53,7 +53,7 @@ private:
     void emit(Vec3 origin_shift);
     void place(Particle& particle);
     [[nodiscard]] Color draw_color();
-    [[nodiscard]] float draw_in(FloatRange range) { return _random.range(range._min, range._max); }
+    [[nodiscard]] float draw_in(ParticleRange range) { return _random.range(range._min, range._max); }
     [[nodiscard]] Mat4 particle_transform(const Particle& particle, Quat facing) const;
 
     ParticleDefinition _definition;

@@ -46,6 +46,7 @@ std::optional<float> draw_free_hue(RandomSequence& random, const std::vector<flo
 std::vector<float> generate_random_hue_list_distinguishable_to_humans(RandomSequence& random, int amount) {
     const double first = random.next_double() * full_turn;
     std::vector<float> hue_list;
+    hue_list.reserve(static_cast<std::size_t>(std::max(amount, 0)));
     for (int index = 0; index < amount; ++index) {
         hue_list.push_back(rounded_hue((first + index * golden_angle) / full_turn));
     }

@@ -22,4 +22,9 @@ struct PopupButtonContent {
     bool _is_close_window = true;
 };
 
+/// The colour of a pop-up's content, or the fallback where it is not set.
+[[nodiscard]] constexpr Color set_or(Color color, Color fallback) {
+    return color.a > 0.0F ? color : fallback;
+}
+
 } // namespace tw

@@ -20,10 +20,6 @@ namespace {
 constexpr Color default_blocker_color = colors::black.with_alpha(0.7F);
 constexpr std::string_view close_button_id = "popup/close";
 
-Color set_or(Color color, Color fallback) {
-    return color.a > 0.0F ? color : fallback;
-}
-
 /// Answers whether there is anything to show.
 bool show_text(Text& text, const std::string& words) {
     text.set_text(words);

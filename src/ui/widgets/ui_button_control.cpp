@@ -6,13 +6,6 @@
 #include "ui/theming/ui_customized_element.h"
 
 namespace tw {
-namespace {
-
-Color set_or(Color color, Color fallback) {
-    return color.a > 0.0F ? color : fallback;
-}
-
-} // namespace
 
 void UIButtonControl::configure(const PopupButtonContent& button_content, const Callback& click_callback,
                                 Color color_base) {

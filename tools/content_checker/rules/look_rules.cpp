@@ -1,11 +1,11 @@
 #include "app/looks/tile_themes_file.h"
+#include "app/windows/palette.h"
 #include "content_checker/rules/rules.h"
 #include "engine/render/assets.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <cmath>
 #include <set>
 
 namespace tw {
@@ -24,18 +24,6 @@ constexpr float least_contrast = 4.5F;
 constexpr float least_visible_distance = 0.15F;
 
 using Options = std::vector<AppearanceOption>;
-
-float luminance(Color color) {
-    const auto linear = [](float value) {
-        return value <= 0.04045F ? value / 12.92F : std::pow((value + 0.055F) / 1.055F, 2.4F);
-    };
-    return 0.2126F * linear(color.r) + 0.7152F * linear(color.g) + 0.0722F * linear(color.b);
-}
-
-float contrast(Color first, Color second) {
-    const float ratio = (luminance(first) + 0.05F) / (luminance(second) + 0.05F);
-    return std::max(ratio, 1.0F / ratio);
-}
 
 bool are_alike(Color first, Color second) {
     return ColorsPalettes::colour_distance(first, second) < least_visible_distance;
@@ -93,7 +81,7 @@ void check_palette(GameCheck& check, const std::vector<Color>& palette, std::siz
     for (const AppearanceOption& option : text_colors) {
         const Color text = record_of<AppearanceTextColor>(option)._color;
         check.expect(
-            std::ranges::all_of(palette, [text](Color tile) { return contrast(tile, text) >= least_contrast; }),
+            std::ranges::all_of(palette, [text](Color tile) { return contrast_ratio(tile, text) >= least_contrast; }),
             palettes_file, fmt::format("{} text to be legible on all of palette {}", option._name, number));
     }
 }

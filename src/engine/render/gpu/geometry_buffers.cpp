@@ -14,7 +14,7 @@ enum Attribute : GLuint { position, uv, color, normal, border_color, outline, st
 
 /// GL takes offsets into buffers as pointers.
 const void* as_pointer(std::size_t offset) {
-    return reinterpret_cast<const void*>(offset);
+    return reinterpret_cast<const void*>(offset); // NOLINT(performance-no-int-to-ptr)
 }
 
 template <class Vertex>
@@ -108,7 +108,8 @@ void GeometryBuffers::draw_mesh(const Piece& piece) {
     const std::size_t start = piece._first * sizeof(MeshInstance);
     describe<MeshInstance>(tint, 4, start + offsetof(MeshInstance, _tint));
     for (GLuint column = 0; column < 4; ++column) {
-        describe<MeshInstance>(transform + column, 4, start + offsetof(MeshInstance, _transform) + column * sizeof(Vec4));
+        describe<MeshInstance>(transform + column, 4,
+                               start + offsetof(MeshInstance, _transform) + column * sizeof(Vec4));
     }
 
     std::size_t first = 0;

@@ -78,6 +78,7 @@ void add_slab(MeshBuilder& builder, const Slab& slab) {
         {face, bevel, {slab._cushion, -1.0F}, true},
     }};
     std::vector<MeshBuilder::Row> rows;
+    rows.reserve(rings.size());
     for (const Ring& ring : rings) {
         rows.push_back(outline(slab, ring));
     }
