@@ -27,6 +27,7 @@ std::uint32_t UICustomizationManager::theme_ui_default_index_in_list() const {
 void UICustomizationManager::bind_dropdown(Dropdown& dropdown) {
     _theme_ui_dropdown = &dropdown;
     std::vector<DropdownOption> options;
+    options.reserve(_ui_custom_themes_list.size());
     for (const UICustomizationTheme& theme : _ui_custom_themes_list) {
         options.push_back({._text = theme._name});
     }
