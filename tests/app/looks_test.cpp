@@ -2,6 +2,7 @@
 #include "board/model/board_logical_state.h"
 #include "board/tiles/tile_control.h"
 #include "core/catalogue/level_file.h"
+#include "core/flow/gameplay_manager.h"
 #include "core/save/controller/persistent_data_controller.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
@@ -14,6 +15,7 @@
 #include "play/game_test.h"
 #include "presentation/appearance/board_background_control.h"
 #include "presentation/appearance/tiles_appearance.h"
+#include "ui/windows/ui_controller.h"
 
 namespace tw {
 namespace {
@@ -74,26 +76,52 @@ TEST_F(LooksTest, AChoiceRestylesTheTilesItConcernsAndIsKept) {
     EXPECT_EQ(dropdown_for(ThemeChoice::surface).value(), 1);
 }
 
-TEST_F(LooksTest, EveryRowChangesThePictureOfTheBoardInPlay) {
-    using enum ThemeChoice;
-    const std::vector<std::pair<std::string, std::vector<ThemeChoice>>> choices_by_game{
-        {"numbers", {tiles_shapes, borders_colors, text_color, font, surface}},
-        {"dice-duel", {dice_shape, dice_dots_color, immovable_texture}},
-        {"groups-swap", {group_style}}};
-    for (const auto& [game, choices] : choices_by_game) {
-        launch(game);
-        press("main/play_0");
+class LooksOfGame : public LooksTest, public testing::WithParamInterface<std::string> {
+protected:
+    void open_level(std::size_t mode, std::size_t level) const {
+        components()._gameplay_manager->from_ui_callback_level_choose(
+            [](const AdsLoadingStatus&) {}, static_cast<GameMode>(mode), static_cast<int>(level));
+        UIController& windows = *components()._ui_controller;
+        windows.windows_transition(windows.open_window(), UIWindowName::game);
         close_popups();
         driver().wait(3s);
-        for (const ThemeChoice choice : choices) {
-            // No time passes between the two pictures, so nothing else moves.
+    }
+
+    /// No time passes between the pictures, so nothing else moves.
+    void strike_off_what_changes_the_picture(std::vector<ThemeChoice>& rows) const {
+        std::erase_if(rows, [this](ThemeChoice row) {
+            // A patterned surface is dealt out anew when the materials are remade, which would pass for a change.
+            constexpr std::uint32_t plain = 0;
+            appearance().theme_change(ThemeChoice::surface, plain);
+            appearance().theme_change(row, 0);
             const Bitmap before = driver().shot();
-            ASSERT_TRUE(driver().shot()._bytes == before._bytes);
-            appearance().theme_change(choice, default_index_of(choice, *components()._features) == 0 ? 1 : 0);
-            EXPECT_FALSE(driver().shot()._bytes == before._bytes) << game << ", row " << to_index(choice);
+            EXPECT_TRUE(driver().shot()._bytes == before._bytes);
+            appearance().theme_change(row, 1);
+            return driver().shot()._bytes != before._bytes;
+        });
+    }
+};
+
+TEST_P(LooksOfGame, EveryRowOfItsSettingsChangesThePictureOfABoardInPlay) {
+    launch(GetParam());
+    std::vector<ThemeChoice> rows{theme_choices.begin(), theme_choices.end()};
+    std::erase_if(rows, [this](ThemeChoice row) {
+        return components()._tiles_appearance == nullptr || !appearance().is_offered(row);
+    });
+    // Not every level has every kind of tile.
+    const std::vector<LevelsSequence>& modes = driver().session().game()._all_levels._levels_sequences;
+    for (std::size_t mode = 0; mode < modes.size() && !rows.empty(); ++mode) {
+        for (const std::size_t level : {std::size_t{0}, modes[mode]._levels_data.size() - 1}) {
+            open_level(mode, level);
+            strike_off_what_changes_the_picture(rows);
         }
     }
+    for (const ThemeChoice row : rows) {
+        ADD_FAILURE() << "row " << to_index(row) << " does nothing";
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Games, LooksOfGame, testing::ValuesIn(shipped_games()), name_as_test);
 
 TEST_F(LooksTest, ASavedIndexOutsideItsListGivesWayToTheDefault) {
     launch("numbers");

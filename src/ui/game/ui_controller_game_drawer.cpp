@@ -30,8 +30,10 @@ void UIControllerGame::button_game_drawer_add() {
 void UIControllerGame::button_game_drawer_remove() {
     play_click();
     report_drawer("remove");
-    tween::complete(_game_drawer_remove->node());
-    tween::shake_rotation(_game_drawer_remove->node(), remove_button_shake, remove_button_shake_duration);
+    if (_game_drawer_remove != nullptr) {
+        tween::complete(_game_drawer_remove->node());
+        tween::shake_rotation(_game_drawer_remove->node(), remove_button_shake, remove_button_shake_duration);
+    }
     _ui_popup_remove_window->show(true, game_popups::remove_die);
 }
 

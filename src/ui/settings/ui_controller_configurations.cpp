@@ -131,6 +131,10 @@ void UIControllerConfigurations::button_configurations_contact_us() {
     _components._contact_us->launch_mail();
 }
 
+void UIControllerConfigurations::button_configurations_theme_select(int /*theme_index*/) {
+    play_click();
+}
+
 void UIControllerConfigurations::button_configurations_back() {
     play_click();
     hub().publish(EventPersistantDataSaveIfDirty{});

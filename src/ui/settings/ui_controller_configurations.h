@@ -73,6 +73,8 @@ public:
     void button_configurations_reminders_toggle();
     void version_button_pressed();
     void button_configurations_contact_us();
+    /// Only clicks: the dropdowns themselves change the themes.
+    void button_configurations_theme_select(int theme_index);
     void button_configurations_back();
 
     UIConfigurationVolumeSlider _configuration_music_volume_slider;

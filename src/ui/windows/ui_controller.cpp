@@ -16,9 +16,9 @@
 namespace tw {
 
 void UIController::init() {
+    windows_transition(UIWindowName::none, UIWindowName::main);
     _components._ui_controller_configurations->init();
     _components._contact_us->init();
-    windows_transition(UIWindowName::none, UIWindowName::main);
 }
 
 void UIController::windows_transition(UIWindowName window_to_close, UIWindowName window_to_open) {
@@ -57,9 +57,9 @@ void UIController::window_close(UIWindowName window) {
         _window_game->set_active(false);
         break;
     case UIWindowName::configurations:
+        menu_show(_window_configurations, false);
         _components._gameplay_manager->from_ui_callback_configurations_closed(
             _components._ui_controller_configurations->_is_reminders_changed);
-        menu_show(_window_configurations, false);
         break;
     case UIWindowName::level_end_success:
         log::error("window_close, UIWindowName.level_end_success - SHOULD BE UNUSED.");
