@@ -136,6 +136,57 @@ TEST_F(InputTest, attached_buttons_take_the_back_key_even_when_they_decline) {
     EXPECT_EQ(_application._quits, 1);
 }
 
+struct ActionCounter final : InfrastructureInputActions::ITouchActions, InfrastructureInputActions::IGlobalActions {
+    void OnPosition(const ActionContext& /*context*/) override {}
+    void OnTouched(const ActionContext& context) override { _heard += context._is_release ? "u" : "d"; }
+    void OnEsc(const ActionContext& /*context*/) override { _heard += "e"; }
+
+    std::string _heard;
+};
+
+TEST_F(InputTest, only_the_latest_receiver_of_an_enabled_map_hears_the_admitted_controls) {
+    InfrastructureInputActions actions{_scene.system<Input>()};
+    ActionCounter first;
+    ActionCounter second;
+    const auto heard = [&] {
+        for (const PointerEdge edge : {PointerEdge::down, PointerEdge::up}) {
+            send(PointerInput{._edge = edge, ._position = middle, ._device = PointerDevice::mouse});
+        }
+        back();
+        return std::exchange(second._heard, {});
+    };
+    actions.Touch().SetCallbacks(&first);
+    actions.Touch().SetCallbacks(&second);
+    actions.Global().SetCallbacks(&second);
+
+    actions.Touch().Enable();
+    EXPECT_EQ(heard(), "dduu");
+    actions.Enable();
+    actions.asset()._filter = {._devices = std::vector{InputDevice::touchscreen, InputDevice::keyboard}};
+    EXPECT_EQ(heard(), "e");
+    actions.asset()._filter = {._binding_mask = InputBinding{._action = "Touched"}};
+    EXPECT_EQ(heard(), "dduu");
+    actions.asset()._filter = {};
+    actions.Touch().SetCallbacks(nullptr);
+    EXPECT_EQ(heard(), "e");
+    EXPECT_EQ(first._heard, "");
+}
+
+TEST_F(InputTest, an_asset_finds_its_own_actions_and_bindings) {
+    InfrastructureInputActions actions{_scene.system<Input>()};
+    InfrastructureInputActions others{_scene.system<Input>()};
+    const InputActionAsset& asset = actions.asset();
+
+    EXPECT_EQ(asset.find_action(actions.Global().Esc.id()), &actions.Global().Esc);
+    EXPECT_EQ(asset.find_action("Jump"), nullptr);
+    EXPECT_THROW((void)asset.find_action("Jump", true), std::invalid_argument);
+    EXPECT_TRUE(asset.contains(actions.Global().Esc));
+    EXPECT_FALSE(asset.contains(others.Global().Esc));
+    EXPECT_EQ(asset.bindings().size(), 6U);
+    EXPECT_EQ(asset.find_binding({._path = "<Mouse>/leftButton"})->_action, "Touched");
+    EXPECT_EQ(asset.find_binding({._path = "<Mouse>/leftButton", ._action = "Esc"}), nullptr);
+}
+
 TEST_F(InputTest, screen_metrics_convert_by_axis_or_by_width) {
     const auto& info = _scene.root().add<ScreenInfo>(_components, *_components._main_camera);
     _scene.set_screen({{540, 1200}, 420.0F});

@@ -47,8 +47,41 @@ constexpr std::string_view action_map = R"json({
 } // namespace
 
 InfrastructureInputActions::InfrastructureInputActions(Input& input)
-    : _asset(input, action_map),
-      _touch{_asset.map("Touch").action("Position"), _asset.map("Touch").action("Touched")},
-      _global{_asset.map("Global").action("Esc")} {}
+    : _asset(input, action_map), _touch(_asset.map("Touch")), _global(_asset.map("Global")) {}
+
+void InfrastructureInputActions::MapView::detach_receiver() {
+    for (const auto& [signal, listener] : _attachments) {
+        signal->disconnect(listener);
+    }
+    _attachments.clear();
+}
+
+template <class Receiver>
+void InfrastructureInputActions::MapView::attach(InputAction& action, Receiver& receiver,
+                                                 void (Receiver::*handler)(const ActionContext&)) {
+    for (auto* signal : {&action._on_started, &action._on_performed, &action._on_canceled}) {
+        _attachments.emplace_back(signal, signal->connect(receiver, std::bind_front(handler, &receiver)));
+    }
+}
+
+InfrastructureInputActions::TouchActions::TouchActions(InputActionMap& map)
+    : MapView(map), Position(map.action("Position")), Touched(map.action("Touched")) {}
+
+void InfrastructureInputActions::TouchActions::SetCallbacks(ITouchActions* receiver) {
+    detach_receiver();
+    if (receiver != nullptr) {
+        attach(Position, *receiver, &ITouchActions::OnPosition);
+        attach(Touched, *receiver, &ITouchActions::OnTouched);
+    }
+}
+
+InfrastructureInputActions::GlobalActions::GlobalActions(InputActionMap& map) : MapView(map), Esc(map.action("Esc")) {}
+
+void InfrastructureInputActions::GlobalActions::SetCallbacks(IGlobalActions* receiver) {
+    detach_receiver();
+    if (receiver != nullptr) {
+        attach(Esc, *receiver, &IGlobalActions::OnEsc);
+    }
+}
 
 } // namespace tw
