@@ -7,18 +7,6 @@
 #include <algorithm>
 #include <string_view>
 
-#ifdef __SANITIZE_ADDRESS__
-/// Keeps the graphics driver loaded. What its globals hold would count as our leaks once they were unmapped.
-extern "C" int dlclose(void* /*library*/) {
-    return 0;
-}
-
-/// SDL never shuts the message bus's library down.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1";
-}
-#endif
-
 namespace tw {
 namespace {
 
