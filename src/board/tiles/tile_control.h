@@ -117,6 +117,8 @@ public:
     /// Ends in the orientation that the tile had, or else in the given one.
     void tile_physical_rotate(TileSpin spin, std::optional<Vec3> absolute_rotation = {});
     void tile_rotate_to_same(TileSpin spin) { tile_physical_rotate(std::move(spin)); }
+    /// The range is that of the whole turns about each axis.
+    void die_rotate(int rotation_range_min, int rotation_range_max, Seconds duration, Callback on_done);
     /// Onto the face that change_tile_state() has chosen, by up to three turns about each axis, or a fast one's four.
     void die_rotate_to(Seconds duration, Callback on_done);
     void die_rotate_to_fast(Seconds duration, Callback on_done);

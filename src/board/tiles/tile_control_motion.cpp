@@ -70,12 +70,19 @@ void TileControl::tile_physical_rotate(TileSpin spin, std::optional<Vec3> absolu
         .on_complete(std::move(spin._on_done));
 }
 
+void TileControl::die_rotate(int rotation_range_min, int rotation_range_max, Seconds duration, Callback on_done) {
+    tile_physical_rotate({._turns_min = rotation_range_min,
+                          ._turns_max = rotation_range_max,
+                          ._duration = duration,
+                          ._on_done = std::move(on_done)});
+}
+
 void TileControl::die_rotate_to(Seconds duration, Callback on_done) {
-    tile_physical_rotate({._turns_min = 1, ._turns_max = 3, ._duration = duration, ._on_done = std::move(on_done)});
+    die_rotate(1, 3, duration, std::move(on_done));
 }
 
 void TileControl::die_rotate_to_fast(Seconds duration, Callback on_done) {
-    tile_physical_rotate({._turns_min = 1, ._turns_max = 4, ._duration = duration, ._on_done = std::move(on_done)});
+    die_rotate(1, 4, duration, std::move(on_done));
 }
 
 void TileControl::physical_hop(Vec3 target_local_position, Seconds swell_duration, Callback on_complete) {

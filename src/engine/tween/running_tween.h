@@ -41,6 +41,7 @@ struct RunningTween {
     Loop _loop = Loop::restart;
     Ease _ease = Ease::unset;
     TweenMode _mode;
+    bool _is_paused = false;
 
     Callback _on_start;
     Callback _on_update;

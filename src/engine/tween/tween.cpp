@@ -92,6 +92,10 @@ Seconds Tween::duration() const {
     return Seconds{running ? running->total_length() : 0.0F};
 }
 
+void Tween::set_paused(bool is_paused) const {
+    set(_running, &RunningTween::_is_paused, is_paused);
+}
+
 void Tween::kill(bool is_completed) const {
     if (const auto running = _running.lock(); running && running->_sequence == nullptr) {
         running->kill(is_completed);

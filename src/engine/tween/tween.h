@@ -51,6 +51,8 @@ public:
     /// All loops and the delay.
     [[nodiscard]] Seconds duration() const;
 
+    /// A paused tween keeps its place, and can still be completed or killed. A part follows its sequence.
+    void set_paused(bool is_paused) const;
     /// Jumps to the end and runs the callbacks at once. One that loops forever just stops.
     void complete() const { kill(true); }
     /// Stops where it is, unless asked to complete.

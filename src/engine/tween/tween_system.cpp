@@ -54,7 +54,7 @@ void Tweens::on_phase(Phase phase) {
     const std::size_t count = _running.size();
     for (std::size_t index = 0; index < count; ++index) {
         const auto tween = _running[index];
-        if (!stands_alone(tween)) {
+        if (!stands_alone(tween) || tween->_is_paused) {
             continue;
         }
         try {

@@ -141,7 +141,8 @@ private:
     using Slots = std::tuple<std::optional<Records>...>;
 
     Slots<AppearanceTileMeshes, AppearanceTileMaterial, AppearanceDiceMeshes, AppearanceDiceDots, AppearanceTextColor,
-          AppearanceTextFont, AppearanceGroup, AppearanceTexture, AppearanceImmovableTexture, AppearanceBoostersMeshes>
+          AppearanceTextFont, AppearanceGroup, AppearanceTexture, AppearanceImmovableTexture, AppearanceBoostersMeshes,
+          AppearanceFace, AppearanceText>
         _records;
 };
 

@@ -46,7 +46,21 @@ bool TilesAppearance::identifier_is_valid(int identifier) const {
 }
 
 int TilesAppearance::group_member_index_from_identifier(int identifier) const {
-    return identifier_is_valid(identifier) ? identifier : identifier_invalid;
+    return identifier_is_valid(identifier) ? map_identifiers_to_index(identifier) : identifier_invalid;
+}
+
+void TilesAppearance::theme_appearance_combine_with_group_style(AppearancePropertiesForTile& main,
+                                                                int tile_working_identifier) const {
+    const auto* group = _theme_active.find_if_can<AppearanceGroup>();
+    if (group == nullptr) {
+        return;
+    }
+    const int member = group_member_index_from_identifier(tile_working_identifier);
+    if (const AppearanceFace* face = group->face_at(member)) {
+        main.add(*face);
+    } else if (const AppearanceText* text = group->text_at(member)) {
+        main.add(*text);
+    }
 }
 
 Color TilesAppearance::get_base_color_for_identifier(int identifier) const {
@@ -65,11 +79,15 @@ int TilesAppearance::tile_initial_identifier(const TileState* tile_state, const 
 
 void TilesAppearance::tile_look_control_register(TileControl& tile_control, TileLookIdentifier identifier) {
     tiles_of(identifier).emplace_back(&tile_control);
-    tile_control.change_appearance();
+    update_tile_appearance_for_working_identifier(tile_control);
 }
 
 void TilesAppearance::tile_look_control_unregister(const TileControl& tile_control, TileLookIdentifier identifier) {
     std::erase(tiles_of(identifier), &tile_control);
+}
+
+void TilesAppearance::update_tile_appearance_for_working_identifier(TileControl& tile_control) {
+    tile_control.change_appearance();
 }
 
 void TilesAppearance::update_tile_appearance_all(bool change_identifiers, bool change_without_identifiers) {

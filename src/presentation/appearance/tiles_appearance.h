@@ -52,12 +52,39 @@ public:
     /// The player picked this entry of the choice's dropdown: clicks, changes the theme and records the choice.
     void from_ui_theme_change(ThemeChoice choice, int entry);
 
+    // The same two, for a caller that knows its choice.
+    void theme_change_tiles_shapes(std::uint32_t option) { theme_change(ThemeChoice::tiles_shapes, option); }
+    void theme_change_borders_colors(std::uint32_t option) { theme_change(ThemeChoice::borders_colors, option); }
+    void theme_change_dice_shape(std::uint32_t option) { theme_change(ThemeChoice::dice_shape, option); }
+    void theme_change_dice_dots_color(std::uint32_t option) { theme_change(ThemeChoice::dice_dots_color, option); }
+    void theme_change_text_color(std::uint32_t option) { theme_change(ThemeChoice::text_color, option); }
+    void theme_change_font(std::uint32_t option) { theme_change(ThemeChoice::font, option); }
+    void theme_change_group_style(std::uint32_t option) { theme_change(ThemeChoice::group_style, option); }
+    void theme_change_surface(std::uint32_t option) { theme_change(ThemeChoice::surface, option); }
+    void theme_change_immovable_texture(std::uint32_t option) { theme_change(ThemeChoice::immovable_texture, option); }
+    void from_ui_theme_change_tiles_shapes(int entry) { from_ui_theme_change(ThemeChoice::tiles_shapes, entry); }
+    void from_ui_theme_change_borders_colors(int entry) { from_ui_theme_change(ThemeChoice::borders_colors, entry); }
+    void from_ui_theme_change_dice_shape(int entry) { from_ui_theme_change(ThemeChoice::dice_shape, entry); }
+    void from_ui_theme_change_dice_dots_color(int entry) { from_ui_theme_change(ThemeChoice::dice_dots_color, entry); }
+    void from_ui_theme_change_text_color(int entry) { from_ui_theme_change(ThemeChoice::text_color, entry); }
+    void from_ui_theme_change_font(int entry) { from_ui_theme_change(ThemeChoice::font, entry); }
+    void from_ui_theme_change_group_style(int entry) { from_ui_theme_change(ThemeChoice::group_style, entry); }
+    void from_ui_theme_change_surface(int entry) { from_ui_theme_change(ThemeChoice::surface, entry); }
+    void from_ui_theme_change_immovable_texture(int entry) {
+        from_ui_theme_change(ThemeChoice::immovable_texture, entry);
+    }
+
     /// Chooses the colours of a level, before its tiles are made.
     void identifiers_init(int identifiers_amount, std::int32_t seed);
     [[nodiscard]] int identifiers_amount_get() const { return static_cast<int>(_identifiers_base_colors_list.size()); }
     [[nodiscard]] bool identifier_is_valid(int identifier) const;
+    /// Identifiers count from 0 without gaps, so each is its own index.
+    [[nodiscard]] static int map_identifiers_to_index(int identifier) { return identifier; }
     /// Which member of the group style a tile wears; `identifier_invalid` for none.
     [[nodiscard]] int group_member_index_from_identifier(int identifier) const;
+    /// Adds the face or the text that the chosen group style has for this identifier, if it has one.
+    void theme_appearance_combine_with_group_style(AppearancePropertiesForTile& main,
+                                                   int tile_working_identifier) const;
     /// Cyan for an identifier that is not valid.
     [[nodiscard]] Color get_base_color_for_identifier(int identifier) const;
     /// The index of the tile's place in the solution among the inner cells; for a blank, one past the last.
@@ -66,6 +93,7 @@ public:
     /// Restyles the tile at once, and again whenever the theme changes.
     void tile_look_control_register(TileControl& tile_control, TileLookIdentifier identifier);
     void tile_look_control_unregister(const TileControl& tile_control, TileLookIdentifier identifier);
+    static void update_tile_appearance_for_working_identifier(TileControl& tile_control);
     void update_tile_appearance_all(bool change_identifiers, bool change_without_identifiers);
     /// Forgets the level's tiles and materials.
     void theme_keeper_clear_all();

@@ -134,10 +134,14 @@ Vec2 GameBackgroundAnimation::normalized_speed_change_to_speed(Vec2 normalized_s
     return {_speed_normalized_last + (is_fast ? 0.5F * change : 0.25F * change * std::abs(change)), 0.0F};
 }
 
+float GameBackgroundAnimation::get_base_color_h(bool /*is_tone_down*/) const {
+    return random().value();
+}
+
 std::vector<Color>
 GameBackgroundAnimation::generate_colors_for_layers(bool is_tone_down,
                                                     const std::vector<SimpleAnimatedLayer>& layers) const {
-    const float hue = random().value();
+    const float hue = get_base_color_h(is_tone_down);
     const ToolsColors::Hsv base = ToolsColors::to_hsv(ToolsColors::generate(
         random(), hue, hue, base_color_s_min, base_color_s_max, base_color_v_min, base_color_v_max));
 

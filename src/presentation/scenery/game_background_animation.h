@@ -66,6 +66,8 @@ public:
     void animation_speed_save_current() { _speed_normalized_last = _speed_normalized_momentary; }
     [[nodiscard]] Vec2 normalized_speed_change_to_speed(Vec2 normalized_speed_change) const;
 
+    /// Draws the hue that the layers share. Toning down leaves all hues open.
+    [[nodiscard]] float get_base_color_h(bool is_tone_down) const;
     /// One colour for each layer.
     [[nodiscard]] std::vector<Color> generate_colors_for_layers(bool is_tone_down,
                                                                 const std::vector<SimpleAnimatedLayer>& layers) const;

@@ -87,6 +87,18 @@ void sequences_list_clear(Sequence& sequence) {
     std::exchange(sequence, {}).complete();
 }
 
+void sequences_list_callback(const Sequence& sequence, Callback callback) {
+    sequence.on_complete(std::move(callback));
+}
+
+void sequences_list_pause(const Sequence& sequence) {
+    sequence.set_paused(true);
+}
+
+void sequences_list_unpause(const Sequence& sequence) {
+    sequence.set_paused(false);
+}
+
 Sequence ripple_through(Text& text, const AnimationDataList& animations) {
     Random& random = text.random();
     const Seconds duration{random.range(char_min_duration.count(), char_max_duration.count())};

@@ -74,6 +74,10 @@ void reset_characters(const CharTweener& char_tweener, std::size_t char_start, s
 
 /// Completes the sequence, which runs its completion action, and leaves an empty handle in its place.
 void sequences_list_clear(Sequence& sequence);
+/// Makes `callback` the sequence's completion action.
+void sequences_list_callback(const Sequence& sequence, Callback callback);
+void sequences_list_pause(const Sequence& sequence);
+void sequences_list_unpause(const Sequence& sequence);
 
 /// Sends one of the animations quickly through the whole text.
 [[nodiscard]] Sequence ripple_through(Text& text, const AnimationDataList& animations);

@@ -27,7 +27,7 @@ Routine TextEffectAppear::animate() {
         const auto animations =
             AnimationDataList::of<AnimationJumpLittle, AnimationShakeLittle, AnimationRotateLittle>();
         _effects_sequence = ripple_through(*_text, animations);
-        _effects_sequence.on_complete([this] { _is_text_appear_done = true; });
+        sequences_list_callback(_effects_sequence, [this] { _is_text_appear_done = true; });
     }
 }
 

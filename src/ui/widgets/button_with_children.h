@@ -25,10 +25,13 @@ private:
         void set_dimmed(bool is_dimmed);
     };
 
+    using ImageAndAlpha = Child<Image>;
+    using UITextAndAlpha = Child<Text>;
+
     void on_state_changed(SelectionState state) override;
 
-    std::vector<Child<Image>> _children_images;
-    std::vector<Child<Text>> _children_texts;
+    std::vector<ImageAndAlpha> _children_images;
+    std::vector<UITextAndAlpha> _children_texts;
     bool _is_dimmed = false;
 };
 

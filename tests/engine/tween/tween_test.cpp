@@ -34,9 +34,9 @@ TEST(EaseTest, EveryEaseRunsFromZeroToOneWithoutALeap) {
 }
 
 TEST(EaseTest, NumbersNameTheirCurves) {
-    const std::vector<std::pair<int, float>> at_a_quarter{
-        {0, 0.4375F}, {1, 0.25F},    {3, 0.3827F},  {7, 0.125F},   {9, 0.5781F},  {11, 0.0039F},
-        {15, 0.7627F}, {18, 0.8232F}, {21, 0.6614F}, {24, 0.9116F}, {27, 0.8174F}, {30, 0.4727F}};
+    const std::vector<std::pair<int, float>> at_a_quarter{{0, 0.4375F},  {1, 0.25F},    {3, 0.3827F},  {7, 0.125F},
+                                                          {9, 0.5781F},  {11, 0.0039F}, {15, 0.7627F}, {18, 0.8232F},
+                                                          {21, 0.6614F}, {24, 0.9116F}, {27, 0.8174F}, {30, 0.4727F}};
     for (const auto& [number, value] : at_a_quarter) {
         EXPECT_NEAR(eased(static_cast<Ease>(number), 0.25F), value, 0.0002F) << number;
     }
@@ -52,6 +52,17 @@ TEST_F(TweenTest, StartsFromTheValueAtItsFirstUpdateAndEndsExactlyEvenOnAnInacti
     EXPECT_EQ(x(), 0.1F);
     EXPECT_THAT(_events, ElementsAre("done", "gone"));
     EXPECT_EQ(live_count(), 0U);
+}
+
+TEST_F(TweenTest, APausedSequenceGoesOnFromWhereItStopped) {
+    const Sequence sequence = tween::sequence(_node).append(slide(4.0F, 1s));
+    step(15);
+    sequence.set_paused(true);
+    step(90);
+    EXPECT_NEAR(x(), 1.0F, 0.001F);
+    sequence.set_paused(false);
+    step(15);
+    EXPECT_NEAR(x(), 2.0F, 0.001F);
 }
 
 TEST_F(TweenTest, DelayLoopsRelativeAndFrom) {
@@ -168,7 +179,8 @@ TEST_F(TweenTest, PunchesAndShakesMoveAndEndWhereTheyBeganUnderEveryEase) {
             have_all_moved |= _node.local_scale() != rest && x() != rest.x && _node.local_rotation() != rotation;
         }
         EXPECT_TRUE(have_all_moved) << number;
-        ASSERT_TRUE(_node.local_position() == rest && _node.local_scale() == rest && _node.local_rotation() == rotation);
+        ASSERT_TRUE(_node.local_position() == rest && _node.local_scale() == rest &&
+                    _node.local_rotation() == rotation);
     }
 }
 
