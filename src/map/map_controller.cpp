@@ -221,9 +221,15 @@ void MapController::notification_callback_for_location_start() {
 }
 
 void MapController::selected_unit_unselect() {
+    if (_selected_map_unit) {
+        _components._map_ui->unit_menu_hide();
+    }
+    unit_unselect();
+}
+
+void MapController::unit_unselect() {
     if (const Handle<MapUnit> selected = std::exchange(_selected_map_unit, nullptr)) {
         selected->selection_show(false);
-        _components._map_ui->unit_menu_hide();
     }
 }
 

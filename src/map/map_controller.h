@@ -50,6 +50,8 @@ public:
     /// Selects the location and opens its menu; the selected one is only unselected.
     void handle_unit_on_mouse(MapUnit& location);
     void selected_unit_unselect();
+    /// Leaves the menu as it is.
+    void unit_unselect();
     /// Null when there is none.
     [[nodiscard]] MapUnit* selected_unit() const { return _selected_map_unit.get(); }
     void unit_blink_and_unselect(const MapUnit& location, bool is_enemy) const;
