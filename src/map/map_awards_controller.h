@@ -33,7 +33,13 @@ public:
     void upgrade_by_awards();
     /// Nothing happens when it is held already.
     void record_award(AwardIndexes award);
+    void record_award_end_captured() { record_award(AwardIndexes::end_captured); }
+    void record_award_all_captured() { record_award(AwardIndexes::all_captured); }
+    void record_award_all_full() { record_award(AwardIndexes::all_full); }
     [[nodiscard]] bool is_award_held(AwardIndexes award) const;
+    [[nodiscard]] bool is_award_end_captured() const { return is_award_held(AwardIndexes::end_captured); }
+    [[nodiscard]] bool is_award_all_captured() const { return is_award_held(AwardIndexes::all_captured); }
+    [[nodiscard]] bool is_award_all_full() const { return is_award_held(AwardIndexes::all_full); }
 
     void award_show(AwardIndexes award) const;
     void award_hide() const;

@@ -52,6 +52,9 @@ public:
     void selected_unit_unselect();
     /// Leaves the menu as it is.
     void unit_unselect();
+    [[nodiscard]] const std::shared_ptr<Material>& get_road_material() const {
+        return _definition._looks._road_material;
+    }
     /// Null when there is none.
     [[nodiscard]] MapUnit* selected_unit() const { return _selected_map_unit.get(); }
     void unit_blink_and_unselect(const MapUnit& location, bool is_enemy) const;

@@ -60,7 +60,7 @@ void BoardObjectsControl::board_create(const BoardDataForLevel& board_data_for_l
     _locker = std::make_shared<BoardLocker>(_board_data._board_logical_state);
 
     // These three read the board while it is still the solution.
-    _feedback->solution_verifier().set_proper_solution(board());
+    _feedback->solution_verification_set_proper_solution(board());
     const BoardExtent extent = calculate_accurate_board_size_in_world_units(board());
     _look_identifiers->init(features(), board());
 

@@ -61,6 +61,10 @@ void BoardFeedback::after_board_change() {
     }
 }
 
+void BoardFeedback::solution_verification_set_proper_solution(const BoardLogicalState& board) const {
+    _solution_verifier->set_proper_solution(board);
+}
+
 void BoardFeedback::solution_verification_check() {
     TileStates outside_list;
     for (const TileData& entry : _board._outside_tiles_list) {

@@ -9,6 +9,7 @@
 
 namespace tw {
 
+class BoardLogicalState;
 class BoardObjectsControl;
 class SolutionVerifierInterface;
 class TileControl;
@@ -25,6 +26,7 @@ public:
     BoardFeedback(BoardObjectsControl& board, std::unique_ptr<SolutionVerifierInterface> solution_verifier);
     ~BoardFeedback();
 
+    void solution_verification_set_proper_solution(const BoardLogicalState& board) const;
     [[nodiscard]] SolutionVerifierInterface& solution_verifier() const { return *_solution_verifier; }
     [[nodiscard]] bool is_valid_solution() const { return _is_valid_solution; }
     /// Forgets the last verdict and every position of the last board.

@@ -33,6 +33,14 @@ float random_90_multiplication(Random& random) {
 
 } // namespace
 
+bool is_die_value_equals(int value, DieIntValue die_value) {
+    return value == static_cast<int>(die_value);
+}
+
+bool is_die_value_in_range(int value, DieIntValue first, DieIntValue last) {
+    return value >= static_cast<int>(first) && value <= static_cast<int>(last);
+}
+
 bool is_valid_die_int_value(int value) {
     return value >= die_value_blank && value <= die_value_highest;
 }
@@ -74,6 +82,11 @@ Vec3 random_rotation_for_dice(DiceMeshType mesh_type, int value, Random& random)
     const float y = random_90_multiplication(random);
     const float z = random_90_multiplication(random);
     return {x, y, z};
+}
+
+float random_round_angle(int turns_min, int turns_max, Random& random) {
+    constexpr float whole_turn = 360.0F;
+    return whole_turn * static_cast<float>(random.range(turns_min, turns_max + 1));
 }
 
 } // namespace tw

@@ -3,6 +3,7 @@
 #include "board/board_objects_control.h"
 #include "board/feedback/board_events.h"
 #include "board/model/tile_state.h"
+#include "board/tiles/die_orientation.h"
 #include "board/tiles/tile_control.h"
 #include "board/tiles/tile_eases.h"
 #include "core/features/features.h"
@@ -55,7 +56,7 @@ void TileControl::tile_physical_rotate(TileSpin spin, std::optional<Vec3> absolu
     const Vec3 at_rest = clamp_to_360(_last_target_rotation);
     Vec3 target = absolute_rotation.value_or(at_rest);
     for (int axis = 0; axis < Vec3::length(); ++axis) {
-        target[axis] += full_turn * static_cast<float>(random().range(spin._turns_min, spin._turns_max + 1));
+        target[axis] += random_round_angle(spin._turns_min, spin._turns_max, random());
     }
     if (target == at_rest) {
         if (spin._on_done) {
