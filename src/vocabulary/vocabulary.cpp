@@ -10,7 +10,7 @@ using namespace std::string_view_literals;
 
 // Its length is for the build to decide, and std::to_array is slow to compile with this many entries.
 constexpr std::string_view chosen_words[] = {
-    // NOLINT(modernize-avoid-c-arrays)
+// NOLINT(modernize-avoid-c-arrays)
 #include "chosen_words.inc"
 };
 

@@ -51,7 +51,8 @@ protected:
     Components _components;
     Camera& _camera = _scene.root().create_child("camera").add<Camera>();
     Text& _word = _scene.root().create_child("word", false).add<Text>("", TextFormat{._is_auto_size = true});
-    AnimationHub& _hub = _scene.root().add<AnimationHub>(_components, _scene.root().add<TextEffectWin>(_components, _word));
+    AnimationHub& _hub =
+        _scene.root().add<AnimationHub>(_components, _scene.root().add<TextEffectWin>(_components, _word));
     std::vector<bool> _next_levels;
 };
 

@@ -196,7 +196,8 @@ void build_effects(SceneContext& context) {
     for (const Data& effect : Data::load(context._content.require("effects.json")).items()) {
         effects.push_back(read_effect(effect, context._assets));
     }
-    context._components._vfx = &context._world.create_child("effects").add<VFX>(context._components, std::move(effects));
+    context._components._vfx =
+        &context._world.create_child("effects").add<VFX>(context._components, std::move(effects));
 }
 
 } // namespace tw

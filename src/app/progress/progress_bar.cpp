@@ -42,7 +42,8 @@ Node& make_marker(Assets& assets, Node& holder) {
     Image& well = create_image(frame.node(), "well", Placement::fill(Padding::all(5.0F)), disc);
     Image& icon = create_image(well.node(), "icon", Placement::fill(Padding::all(5.0F)));
     marker.add<PrizeVisual>(
-        assets, PrizeVisualDefinition{._frame = &frame, ._arrow = &arrow, ._icon = &icon, ._arrow_factor = {._v = 0.85F}});
+        assets,
+        PrizeVisualDefinition{._frame = &frame, ._arrow = &arrow, ._icon = &icon, ._arrow_factor = {._v = 0.85F}});
     return marker;
 }
 
@@ -68,7 +69,8 @@ void build_progress_bar(SceneContext& context) {
     const Placement track_place =
         Placement::bottom_band(track_height, track_middle - track_height / 2.0F, badge_size + space::tiny);
     Node& track = create_image(bar, "track", track_place, raised, palette._paper).node();
-    Node& groove = create_image(track, "groove", Placement::fill(Padding::all(track_border)), disc, palette._tint).node();
+    Node& groove =
+        create_image(track, "groove", Placement::fill(Padding::all(track_border)), disc, palette._tint).node();
 
     LevelsProgressBarDefinition definition{
         ._fill = &create_image(groove, "fill", Placement::fill(), disc, palette._accent).rect(),

@@ -84,9 +84,10 @@ void build_user_info(SceneContext& context, Node& portrait) {
     Node& extra = kit.popup_extra(popup);
     TextField& field = add_nickname_field(kit, extra);
     Node& avatars = create_rect(extra, "avatars", Placement::centered({extent::page, avatar_size})).node();
-    avatars.add<GridLayoutGroup>(
-        GridDefinition{._cell_size = Vec2{avatar_size}, ._spacing = {space::medium, space::tiny}, ._columns = avatar_columns},
-        true);
+    avatars.add<GridLayoutGroup>(GridDefinition{._cell_size = Vec2{avatar_size},
+                                                ._spacing = {space::medium, space::tiny},
+                                                ._columns = avatar_columns},
+                                 true);
 
     const Color accent = kit.palette()._accent;
     UserInfoDefinition definition{
@@ -100,7 +101,8 @@ void build_user_info(SceneContext& context, Node& portrait) {
     read_avatars(context, definition);
     auto& user_info = portrait.add<UserInfoControl>(context._components, std::move(definition));
 
-    field._on_value_changed.connect([&user_info](const std::string& text) { user_info.pressed_user_info_nickname(text); });
+    field._on_value_changed.connect(
+        [&user_info](const std::string& text) { user_info.pressed_user_info_nickname(text); });
     auto& button = portrait.add<Button>();
     button.set_id("game/player");
     button._on_click.connect([&context, &user_info] {

@@ -50,7 +50,8 @@ void add_arrow(const TiltLooks& looks, Node& cube, CubeDefinition& definition) {
 
 void add_hints(const TiltLooks& looks, Node& cube, CubeDefinition& definition) {
     definition._hint_holder = &cube.create_child("hints");
-    definition._top_mesh_renderer = &looks.add_mesh(cube, looks.meshes()._compass, "white", {0.0F, top_y + 0.01F, 0.0F});
+    definition._top_mesh_renderer =
+        &looks.add_mesh(cube, looks.meshes()._compass, "white", {0.0F, top_y + 0.01F, 0.0F});
     definition._top_mesh_renderer->node().set_active(false);
     for (std::size_t slot = 0; slot < 4; ++slot) {
         const Vec2 heading = glm::round(direction_at(static_cast<float>(slot) / 4.0F));

@@ -69,11 +69,11 @@ Node& add_lesson(const Kit& kit, Node& tutorial, const Lesson& lesson, Animator&
 LevelResultManager& build_tilt_results(SceneContext& context) {
     const Kit kit{context};
     UIPopupWindowControl& popup = kit.popup(kit.slot(Slot::game_popups), "results");
-    PopupWindowContent content = kit.popup_content(LevelResultManager::_pop_up_window_results_id, "flag", "Level complete",
-                                                   "Here is what you gathered.");
+    PopupWindowContent content = kit.popup_content(LevelResultManager::_pop_up_window_results_id, "flag",
+                                                   "Level complete", "Here is what you gathered.");
     content._extra = &kit.popup_extra(popup);
-    auto& results =
-        context.add_controller<LevelResultManager>("level_result", popup, kit.result(*content._extra, result_star_size, 1));
+    auto& results = context.add_controller<LevelResultManager>("level_result", popup,
+                                                               kit.result(*content._extra, result_star_size, 1));
 
     PopupButtonContent replay =
         kit.popup_close("Play again", [&results] { results.ui_user_acknowledged_game_result_replay_same(); });

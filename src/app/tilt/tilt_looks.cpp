@@ -59,8 +59,8 @@ std::size_t TiltLooks::style_index(std::string_view name) const {
     return require(_style_indexes, name);
 }
 
-MeshRenderer& TiltLooks::add_mesh(Node& parent, const std::shared_ptr<const Mesh>& mesh,
-                                  std::string_view material_name, Vec3 position, Vec3 scale) const {
+MeshRenderer& TiltLooks::add_mesh(Node& parent, const std::shared_ptr<const Mesh>& mesh, std::string_view material_name,
+                                  Vec3 position, Vec3 scale) const {
     Node& node = parent.create_child(std::string{material_name});
     node.set_local_position(position);
     node.set_local_scale(scale);
@@ -72,9 +72,8 @@ Node& TiltLooks::add_patch(Node& parent, float side, float roundness, Color colo
     Node& node = parent.create_child("patch");
     node.set_local_position({0.0F, lift, 0.0F});
     node.set_local_euler({90.0F, 0.0F, 0.0F});
-    const RoundedRect shape{._rect = {Vec2{-side / 2.0F}, Vec2{side}},
-                            ._radius = roundness * side / 2.0F,
-                            ._softness = softness};
+    const RoundedRect shape{
+        ._rect = {Vec2{-side / 2.0F}, Vec2{side}}, ._radius = roundness * side / 2.0F, ._softness = softness};
     node.add<ShapeRenderer>(shape).set_color(color);
     return node;
 }

@@ -23,7 +23,8 @@ void add_rings(MeshBuilder& builder, const std::vector<Ring>& rings) {
         MeshBuilder::Row& row = rows.emplace_back();
         for (int corner = 0; corner < 4; ++corner) {
             const auto quarter = static_cast<float>(corner);
-            const Vec2 pivot = glm::sign(direction_at((quarter + 0.5F) / 4.0F)) * (ring._half_width - ring._corner_radius);
+            const Vec2 pivot =
+                glm::sign(direction_at((quarter + 0.5F) / 4.0F)) * (ring._half_width - ring._corner_radius);
             for (int step = 0; step <= corner_steps; ++step) {
                 const Vec2 out = direction_at((quarter + static_cast<float>(step) / corner_steps) / 4.0F);
                 const Vec2 at = pivot + out * ring._corner_radius;
@@ -66,7 +67,8 @@ std::shared_ptr<const Mesh> make_rounded_box(float radius) {
     std::vector<Ring> rings{{0.0F, 0.0F, 0.5F, {0.0F, 1.0F}}};
     for (const int half : {0, 1}) {
         for (int step = 0; step <= bevel_steps; ++step) {
-            const Vec2 normal = direction_at(static_cast<float>(bevel_steps * (1 - half) - step) / (4.0F * bevel_steps));
+            const Vec2 normal =
+                direction_at(static_cast<float>(bevel_steps * (1 - half) - step) / (4.0F * bevel_steps));
             rings.push_back(
                 {flat + radius * normal.x, radius * normal.x, (half == 0 ? flat : -flat) + radius * normal.y, normal});
         }

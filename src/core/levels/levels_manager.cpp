@@ -10,11 +10,11 @@
 #include "engine/random.h"
 #include "engine/scene/node.h"
 #include "presentation/animation/animation_hub.h"
+#include "presentation/scenery/game_background_controller.h"
 #include "presentation/sound/audio_effects.h"
 #include "services/analytics/analytics_manager.h"
 #include "ui/game/ui_controller_game.h"
 #include "ui/windows/ui_controller.h"
-#include "presentation/scenery/game_background_controller.h"
 
 #include <algorithm>
 #include <limits>

@@ -16,7 +16,8 @@ void PrizeVisual::init(float share, const PrizeInfo& prize_info) {
     _definition._icon->set_sprite(_assets.sprite(prize._icon));
     _definition._icon->set_color(_definition._icon_default_color);
     _definition._frame->set_color(prize._color);
-    _definition._arrow->set_color(ToolsColors::multiply_factor(prize._color, factor._h, factor._s, factor._v, factor._a));
+    _definition._arrow->set_color(
+        ToolsColors::multiply_factor(prize._color, factor._h, factor._s, factor._v, factor._a));
     node().set_active(true);
 }
 

@@ -38,7 +38,8 @@ public:
     [[nodiscard]] float level_progress_to_next_ratio() const;
     [[nodiscard]] const PrizesForLevel& prizes_for_level() const { return _prizes_for_level; }
 
-    [[nodiscard]] std::uint32_t calculate_total_point_needed_to_advance_to_next_level(std::uint32_t level_current) const;
+    [[nodiscard]] std::uint32_t
+    calculate_total_point_needed_to_advance_to_next_level(std::uint32_t level_current) const;
 
     /// The new listener alone is called at once, as an initialization; before init(), it is called from there.
     void register_listener(const Object& owner, const NotifyForUpdates& notify_function);

@@ -68,7 +68,8 @@ const PrizeTemplate* UserPrizes::find_prize_template(BoosterType booster_type) c
 void UserPrizes::print_prizes_list(std::uint32_t level, const PrizesForLevel& prizes_for_level) {
     std::string line = fmt::format("L[{:03}]:", level);
     for (const PrizeInfo& prize : prizes_for_level._prizes_info_list) {
-        line += fmt::format(" ({}){},", prize._score_in_level_to_achieve, to_string(prize._prize_template->_booster_type));
+        line +=
+            fmt::format(" ({}){},", prize._score_in_level_to_achieve, to_string(prize._prize_template->_booster_type));
     }
     log::info("{}", line);
 }

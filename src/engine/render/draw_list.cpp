@@ -29,7 +29,9 @@ constexpr std::array<std::uint32_t, 6> quad_indices{0, 1, 2, 0, 2, 3};
 constexpr float tiny = 1e-6F;
 
 PackedColor pack(Color color, float alpha) {
-    const auto byte = [](float value) { return static_cast<std::uint8_t>(value > 0.0F ? std::min(value, 1.0F) * 255.0F + 0.5F : 0.0F); };
+    const auto byte = [](float value) {
+        return static_cast<std::uint8_t>(value > 0.0F ? std::min(value, 1.0F) * 255.0F + 0.5F : 0.0F);
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(clamp01(color.a) * alpha)};
 }
 
@@ -164,8 +166,9 @@ void DrawList::add_mesh(const Mesh& mesh, std::span<const std::shared_ptr<Materi
 
 void DrawList::append(std::span<const DrawVertex> vertices, std::span<const std::uint32_t> indices,
                       const Paint& paint) {
-    const bool is_clear = paint._border_color.a <= 0.0F &&
-                          std::ranges::all_of(vertices, [](const DrawVertex& vertex) { return vertex._color.a <= 0.0F; });
+    const bool is_clear = paint._border_color.a <= 0.0F && std::ranges::all_of(vertices, [](const DrawVertex& vertex) {
+                              return vertex._color.a <= 0.0F;
+                          });
     if (is_clear || _alpha <= 0.0F || vertices.empty() || indices.empty()) {
         return;
     }

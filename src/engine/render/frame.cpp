@@ -63,9 +63,10 @@ void Frame::sort_for_world() {
     const auto rest = std::stable_partition(_pieces.begin(), _pieces.end(), std::mem_fn(&Piece::is_opaque_mesh));
     // Grouped in the order in which they first appear, not by address, so that a scene always gives one picture.
     for (auto group = _pieces.begin(); group != rest;) {
-        group = std::stable_partition(group, rest, [material = group->_material, part = group->_part](const Piece& piece) {
-            return piece._part == part && are_alike(piece._material, material);
-        });
+        group =
+            std::stable_partition(group, rest, [material = group->_material, part = group->_part](const Piece& piece) {
+                return piece._part == part && are_alike(piece._material, material);
+            });
     }
     std::stable_sort(rest, _pieces.end(), [](const Piece& first, const Piece& second) {
         return std::tie(first._sort_order, second._depth) < std::tie(second._sort_order, first._depth);
@@ -79,7 +80,8 @@ void Frame::batch(float large_area) {
     indices.reserve(_indices.size());
     instances.reserve(_instances.size());
     for (Piece& piece : _pieces) {
-        piece._first = piece.is_mesh() ? carry_over(_instances, piece, instances) : carry_over(_indices, piece, indices);
+        piece._first =
+            piece.is_mesh() ? carry_over(_instances, piece, instances) : carry_over(_indices, piece, indices);
         if (!batches.empty() && can_join(batches.back(), piece, large_area)) {
             join(batches.back(), piece);
         } else {

@@ -158,7 +158,8 @@ Color ParticleSystem::draw_color() {
 
 Mat4 ParticleSystem::particle_transform(const Particle& particle, Quat facing) const {
     Vec3 position = particle._position;
-    position.x += _definition._sway * std::sin(particle._phase + particle._age * _definition._sway_frequency * full_turn);
+    position.x +=
+        _definition._sway * std::sin(particle._phase + particle._age * _definition._sway_frequency * full_turn);
     Vec3 velocity = particle._velocity;
     float scale = 1.0F;
     if (!_definition._is_in_world_space) {

@@ -97,7 +97,8 @@ WorldView collect_world(Scene& scene, Frame& frame) {
     view._background_color = camera.background_color();
     view._bloom_intensity = camera.bloom_intensity();
     view._uniforms._to_clip = camera.projection_matrix() * camera.view_matrix();
-    view._uniforms._eye = camera.is_orthographic() ? Vec4{-forward_of(camera), 0.0F} : Vec4{camera.node().position(), 1.0F};
+    view._uniforms._eye =
+        camera.is_orthographic() ? Vec4{-forward_of(camera), 0.0F} : Vec4{camera.node().position(), 1.0F};
     view._uniforms._time = shader_time(scene);
     apply_lights(found._lights, view._uniforms);
 

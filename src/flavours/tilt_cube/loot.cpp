@@ -52,7 +52,8 @@ void Loot::on_update() {
     Node& mesh = _definition._mesh_renderer->node();
     const float turn = time * spin_speed + _offset_rotating;
     mesh.set_local_euler({0.0F, glm::degrees(turn - lingering * std::sin(2.0F * turn)), 0.0F});
-    mesh.set_local_position({0.0F, bob_height * std::sin(2.0F * pi * (time * bobs_per_second + _offset_bobbing)), 0.0F});
+    mesh.set_local_position(
+        {0.0F, bob_height * std::sin(2.0F * pi * (time * bobs_per_second + _offset_bobbing)), 0.0F});
 }
 
 } // namespace tw

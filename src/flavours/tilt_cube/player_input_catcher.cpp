@@ -127,11 +127,10 @@ bool PlayerInputCatcher::is_cube_alive() const {
 
 bool PlayerInputCatcher::is_platform_under() const {
     const Node& cube = _cube_moving->node();
-    const auto hit =
-        scene().system<Physics>().raycast({cube.position(), cube.rotation() * Vec3{0.0F, -1.0F, 0.0F}},
-                                          {._max_distance = hit_distance_from_center,
-                                           ._layers = ~layer_mask(CommonVariables::_layer_player_cube),
-                                           ._hits_triggers = false});
+    const auto hit = scene().system<Physics>().raycast({cube.position(), cube.rotation() * Vec3{0.0F, -1.0F, 0.0F}},
+                                                       {._max_distance = hit_distance_from_center,
+                                                        ._layers = ~layer_mask(CommonVariables::_layer_player_cube),
+                                                        ._hits_triggers = false});
     return hit && hit->_collider->tag() == CommonVariables::_tag_platform;
 }
 

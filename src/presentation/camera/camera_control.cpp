@@ -7,9 +7,9 @@
 #include "core/input/screen_info.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "presentation/scenery/game_background_user_input.h"
 #include "ui/game/ui_controller_game.h"
 #include "ui/widgets/buttons_bar.h"
-#include "presentation/scenery/game_background_user_input.h"
 
 #include <glm/common.hpp>
 #include <glm/gtc/quaternion.hpp>

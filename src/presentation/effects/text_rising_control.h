@@ -11,7 +11,8 @@ class VFXParticleControl;
 class TextRisingControl final : public Component {
 public:
     /// The text is on a child node.
-    TextRisingControl(const VFXParticleControl& control, Text& text) : _vfx_particle_control(control), _text_component(text) {}
+    TextRisingControl(const VFXParticleControl& control, Text& text)
+        : _vfx_particle_control(control), _text_component(text) {}
 
 private:
     void on_awake() override;

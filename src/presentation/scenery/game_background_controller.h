@@ -21,7 +21,9 @@ public:
     void stop();
     [[nodiscard]] bool is_stopped() const;
 
-    [[nodiscard]] GameBackgroundAnimationController& animations() const { return _game_background_animation_controller; }
+    [[nodiscard]] GameBackgroundAnimationController& animations() const {
+        return _game_background_animation_controller;
+    }
 
 private:
     GameBackgroundAnimationController& _game_background_animation_controller;

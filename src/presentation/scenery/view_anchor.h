@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/component.h"
 #include "engine/math.h"
+#include "engine/scene/component.h"
 
 namespace tw {
 

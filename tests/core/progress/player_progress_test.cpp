@@ -37,7 +37,8 @@ protected:
     PlayerProgress() {
         _components._persistent_data_controller = &_save;
         _components._booster = &_boosters;
-        _components._user_prizes = &add<UserPrizes>(PrizesBank{{on_every_level(remove_one), on_every_level(remove_line)}}, 2);
+        _components._user_prizes =
+            &add<UserPrizes>(PrizesBank{{on_every_level(remove_one), on_every_level(remove_line)}}, 2);
         _scene.start();
         _save.load(_folder.path() / "save");
     }
@@ -86,7 +87,10 @@ TEST_F(PlayerProgress, TheFormulasGiveTheirExactNeeds) {
 }
 
 TEST_F(PlayerProgress, TemplatesQualifyByTheirScheduleAndTheLaterOnesWin) {
-    const auto& prizes = add<UserPrizes>(PrizesBank{{{remove_one, 0, 7, 0}, {remove_line, 5, 2, 10}, {remove_column, -4, 0, 0}, {add_one_good, 0, 12, 0}}}, 2);
+    const auto& prizes = add<UserPrizes>(
+        PrizesBank{
+            {{remove_one, 0, 7, 0}, {remove_line, 5, 2, 10}, {remove_column, -4, 0, 0}, {add_one_good, 0, 12, 0}}},
+        2);
     EXPECT_THAT(types_of(prizes.get_prizes_for_level(2, 70)), IsEmpty());
     EXPECT_THAT(types_of(prizes.get_prizes_for_level(7, 70)), ElementsAre(remove_one));
     EXPECT_THAT(types_of(prizes.get_prizes_for_level(17, 70)), ElementsAre(remove_line));

@@ -28,9 +28,25 @@ inline PersistentData sample_state() {
 
     const auto map = std::make_shared<MapState>();
     map->_all_units._id = 8;
-    map->_all_units._group.push_back(std::make_shared<UnitData>(UnitData{
-        "fort", 1, true, false, "Åby", std::nullopt, 2, "player", {1.0F, 2.0F, 3.0F}, {4.0F, 5.0F, 6.0F}, 7.0F, true,
-        {0.25F, 0.5F, 0.75F, 1.0F}, false, -1, 300, 11, true, false}));
+    map->_all_units._group.push_back(std::make_shared<UnitData>(UnitData{"fort",
+                                                                         1,
+                                                                         true,
+                                                                         false,
+                                                                         "Åby",
+                                                                         std::nullopt,
+                                                                         2,
+                                                                         "player",
+                                                                         {1.0F, 2.0F, 3.0F},
+                                                                         {4.0F, 5.0F, 6.0F},
+                                                                         7.0F,
+                                                                         true,
+                                                                         {0.25F, 0.5F, 0.75F, 1.0F},
+                                                                         false,
+                                                                         -1,
+                                                                         300,
+                                                                         11,
+                                                                         true,
+                                                                         false}));
     map->_all_roads_data.push_back(RoadData::factory(5, 2));
     map->_all_roads_data[0]->_points_on_spline_in_reference_to_small_list = {{0.5F, 0.0F, -1.0F}};
     map->_map_time_in_seconds = 9.0;
@@ -40,7 +56,8 @@ inline PersistentData sample_state() {
     map->_awards = {true, false};
 
     const auto boosters = std::make_shared<BoostersData>();
-    boosters->_boosters_list.push_back(std::make_shared<BoosterData>(BoosterData{BoosterType::put_one_in_right_place, 3}));
+    boosters->_boosters_list.push_back(
+        std::make_shared<BoosterData>(BoosterData{BoosterType::put_one_in_right_place, 3}));
     const auto player = std::make_shared<PlayerData>(PlayerData{"ab", std::nullopt, 4, 70000, 6, boosters});
 
     const GameStateByGameModeSave mode{{{game(10), game(20), game(30), game(40), 5, 6, game(50)}}, -1, 0, 2, 1, 900};

@@ -55,8 +55,12 @@ TEST(SaveFormat, WritesWholeFloatsAsFloatsAndAllElseInItsShortestForm) {
     EXPECT_THAT(hex, HasSubstr("cb 40 22 00 00 00 00 00 00 "));
     EXPECT_THAT(hex, HasSubstr("96 a2 61 62 c0 04 ce 00 01 11 70 06 91 91 92 05 03 "));
 
-    const std::pair<int, std::string> integers[] = {{-1, "ff"},      {-33, "d0 df"},    {-200, "d1 ff 38"},
-                                                    {200, "cc c8"},  {300, "cd 01 2c"}, {-40000, "d2 ff ff 63 c0"},
+    const std::pair<int, std::string> integers[] = {{-1, "ff"},
+                                                    {-33, "d0 df"},
+                                                    {-200, "d1 ff 38"},
+                                                    {200, "cc c8"},
+                                                    {300, "cd 01 2c"},
+                                                    {-40000, "d2 ff ff 63 c0"},
                                                     {70000, "ce 00 01 11 70"}};
     for (const auto& [value, bytes] : integers) {
         PersistentData state = sample_state();
@@ -113,9 +117,9 @@ TEST(SaveFormat, ShortRecordsKeepTheirDefaultsAndLongOnesAreCut) {
     EXPECT_EQ(decode_hex("92 05 06")._footer, 0U);
     EXPECT_EQ(decode_hex("95 00 00 81 a1 6b 92 01 90 c0 91 09")._theme->_tiles_shape, 9U);
 
-    const auto settings = *decode_hex(up_to_settings + "95 01 c2 cb 3f e0 00 00 00 00 00 00 c2 " +
-                                      "91 92 94 10 23 c3 91 a0 92 d0 01 02")
-                               ._settings;
+    const auto settings =
+        *decode_hex(up_to_settings + "95 01 c2 cb 3f e0 00 00 00 00 00 00 c2 " + "91 92 94 10 23 c3 91 a0 92 d0 01 02")
+             ._settings;
     EXPECT_EQ(settings._music_volume, 1.0F);
     EXPECT_EQ(settings._audio_effects_volume, 0.5F);
     EXPECT_THAT(settings._notifications->_notification_time_for_week,

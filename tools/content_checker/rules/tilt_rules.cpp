@@ -45,7 +45,8 @@ void check_level(GameCheck& check, const CheckedLevel& level, const Data& styles
     check_loot(check, level, layout);
     check.expect(find_route(layout).has_value(), level, "a way to all the loot and then to the target");
 
-    const std::vector<std::string> scenarios = level._level_id == 0 ? std::vector<std::string>{"tutorial"} : std::vector<std::string>{};
+    const std::vector<std::string> scenarios =
+        level._level_id == 0 ? std::vector<std::string>{"tutorial"} : std::vector<std::string>{};
     check.expect(level._data.scenarios == scenarios, level, "the scenario tutorial in the first level, and no other");
 }
 

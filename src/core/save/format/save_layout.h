@@ -37,15 +37,9 @@ inline constexpr auto fields<PersistentData> = std::tuple{
 
 template <>
 inline constexpr auto fields<SettingsData> = std::tuple{
-    &SettingsData::_music_volume,
-    &SettingsData::_music_pause,
-    &SettingsData::_audio_effects_volume,
-    &SettingsData::_audio_effects_pause,
-    &SettingsData::_notifications,
-    &SettingsData::_difficulty,
-    &SettingsData::_time_on_screen_is_show,
-    &SettingsData::_help_shown_counter,
-    &SettingsData::_rating_is_rated,
+    &SettingsData::_music_volume,           &SettingsData::_music_pause,        &SettingsData::_audio_effects_volume,
+    &SettingsData::_audio_effects_pause,    &SettingsData::_notifications,      &SettingsData::_difficulty,
+    &SettingsData::_time_on_screen_is_show, &SettingsData::_help_shown_counter, &SettingsData::_rating_is_rated,
     &SettingsData::_rating_later_times,
 };
 
@@ -65,17 +59,9 @@ inline constexpr auto fields<NotificationTime> = std::tuple{
 
 template <>
 inline constexpr auto fields<ThemeData> = std::tuple{
-    &ThemeData::_tiles_shape,
-    &ThemeData::_tiles_color,
-    &ThemeData::_dice_shape,
-    &ThemeData::_dice_dots_color,
-    &ThemeData::_text_color,
-    &ThemeData::_font,
-    &ThemeData::_group_style,
-    &ThemeData::_dice_corners,
-    &ThemeData::_surface,
-    &ThemeData::_ui,
-    &ThemeData::_immovable_texture,
+    &ThemeData::_tiles_shape, &ThemeData::_tiles_color, &ThemeData::_dice_shape,        &ThemeData::_dice_dots_color,
+    &ThemeData::_text_color,  &ThemeData::_font,        &ThemeData::_group_style,       &ThemeData::_dice_corners,
+    &ThemeData::_surface,     &ThemeData::_ui,          &ThemeData::_immovable_texture,
 };
 
 template <>
@@ -88,12 +74,9 @@ inline constexpr auto fields<GameStateSave> = std::tuple{
 
 template <>
 inline constexpr auto fields<GameStateByGameModeSave> = std::tuple{
-    &GameStateByGameModeSave::_level_scores,
-    &GameStateByGameModeSave::_last_played_level_id,
-    &GameStateByGameModeSave::_last_won_level_id,
-    &GameStateByGameModeSave::_minimum_not_won_level_id,
-    &GameStateByGameModeSave::_levels_amount,
-    &GameStateByGameModeSave::_play_time_in_milliseconds,
+    &GameStateByGameModeSave::_level_scores,      &GameStateByGameModeSave::_last_played_level_id,
+    &GameStateByGameModeSave::_last_won_level_id, &GameStateByGameModeSave::_minimum_not_won_level_id,
+    &GameStateByGameModeSave::_levels_amount,     &GameStateByGameModeSave::_play_time_in_milliseconds,
 };
 
 template <>
@@ -139,12 +122,8 @@ inline constexpr auto fields<BoosterData> = std::tuple{
 
 template <>
 inline constexpr auto fields<MapState> = std::tuple{
-    &MapState::_all_units,
-    &MapState::_all_roads_data,
-    &MapState::_map_time_in_seconds,
-    &MapState::_unit_id_free,
-    &MapState::_all_combat_groups,
-    &MapState::_awards,
+    &MapState::_all_units,    &MapState::_all_roads_data,    &MapState::_map_time_in_seconds,
+    &MapState::_unit_id_free, &MapState::_all_combat_groups, &MapState::_awards,
 };
 
 template <>
