@@ -24,8 +24,10 @@ std::uint32_t truncate(float points) {
     return static_cast<std::uint32_t>(static_cast<std::uint64_t>(points));
 }
 
-/// Rises steeply over the first levels, and then evenly.
-std::uint32_t points_needed_for_dice_war(std::uint32_t level_current) {
+} // namespace
+
+std::uint32_t
+UserLevelsProgress::calculate_total_point_needed_to_advance_to_next_level_dice_war(std::uint32_t level_current) {
     constexpr std::uint32_t last_steep_level = 10;
     const auto level = static_cast<float>(level_current);
     if (level_current > last_steep_level) {
@@ -34,19 +36,33 @@ std::uint32_t points_needed_for_dice_war(std::uint32_t level_current) {
     return truncate((level * 28.71F + 366.819F) + (level * level) * 4.47F);
 }
 
-} // namespace
+std::uint32_t
+UserLevelsProgress::calculate_total_point_needed_to_advance_to_next_level_dice_regular(std::uint32_t level_current) {
+    return truncate(static_cast<float>(calculate_total_point_needed_to_advance_to_next_level_dice_war(level_current)) *
+                    0.66F);
+}
+
+std::uint32_t
+UserLevelsProgress::calculate_total_point_needed_to_advance_to_next_level_crossword(std::uint32_t level_current) {
+    return 3 * level_current + 20;
+}
+
+std::uint32_t
+UserLevelsProgress::calculate_total_point_needed_to_advance_to_next_level_original(std::uint32_t level_current) {
+    return 20 * level_current + 50;
+}
 
 std::uint32_t
 UserLevelsProgress::calculate_total_point_needed_to_advance_to_next_level(std::uint32_t level_current) const {
     switch (_user_level_progress_calculation_type) {
     case UserLevelProgressCalculationType::dice_war:
-        return points_needed_for_dice_war(level_current);
+        return calculate_total_point_needed_to_advance_to_next_level_dice_war(level_current);
     case UserLevelProgressCalculationType::dice_regular:
-        return truncate(static_cast<float>(points_needed_for_dice_war(level_current)) * 0.66F);
+        return calculate_total_point_needed_to_advance_to_next_level_dice_regular(level_current);
     case UserLevelProgressCalculationType::crossword:
-        return 3 * level_current + 20;
+        return calculate_total_point_needed_to_advance_to_next_level_crossword(level_current);
     case UserLevelProgressCalculationType::original:
-        return 20 * level_current + 50;
+        return calculate_total_point_needed_to_advance_to_next_level_original(level_current);
     case UserLevelProgressCalculationType::none:
         break;
     }

@@ -38,8 +38,21 @@ public:
     [[nodiscard]] float level_progress_to_next_ratio() const;
     [[nodiscard]] const PrizesForLevel& prizes_for_level() const { return _prizes_for_level; }
 
+    /// 50 while the progress is off.
     [[nodiscard]] std::uint32_t
     calculate_total_point_needed_to_advance_to_next_level(std::uint32_t level_current) const;
+
+    // The four formulas, stated in 32-bit floats where they use any. The dice ones rise steeply over the first ten
+    // levels, and then evenly.
+
+    [[nodiscard]] static std::uint32_t
+    calculate_total_point_needed_to_advance_to_next_level_dice_war(std::uint32_t level_current);
+    [[nodiscard]] static std::uint32_t
+    calculate_total_point_needed_to_advance_to_next_level_dice_regular(std::uint32_t level_current);
+    [[nodiscard]] static std::uint32_t
+    calculate_total_point_needed_to_advance_to_next_level_crossword(std::uint32_t level_current);
+    [[nodiscard]] static std::uint32_t
+    calculate_total_point_needed_to_advance_to_next_level_original(std::uint32_t level_current);
 
     /// The new listener alone is called at once, as an initialization; before init(), it is called from there.
     void register_listener(const Object& owner, const NotifyForUpdates& notify_function);

@@ -16,6 +16,13 @@ struct PrizeInfo {
 
 /// The prizes of one player level, by rising threshold.
 struct PrizesForLevel {
+    /// Throws std::out_of_range outside the list.
+    [[nodiscard]] const PrizeInfo& get(std::size_t prize_info_index) const {
+        return _prizes_info_list.at(prize_info_index);
+    }
+    [[nodiscard]] std::size_t amount() const { return _prizes_info_list.size(); }
+    void add(const PrizeInfo& price_info_to_add) { _prizes_info_list.push_back(price_info_to_add); }
+    /// Thresholds above the start and up to the end.
     [[nodiscard]] PrizesForLevel sub_set_in_range(std::uint32_t score_start_not_include,
                                                   std::uint32_t score_end_include) const;
 

@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <set>
+#include <tuple>
 
 namespace tw {
 namespace {
@@ -71,19 +72,30 @@ protected:
 };
 
 TEST_F(PlayerProgress, TheFormulasGiveTheirExactNeeds) {
+    using Formula = std::uint32_t (*)(std::uint32_t);
     const std::uint32_t levels[] = {1, 2, 5, 9, 10, 11, 12, 20, 100};
-    const std::pair<UserLevelProgressCalculationType, std::vector<std::uint32_t>> formulas[] = {
-        {dice_war, {399, 442, 622, 987, 1100, 1223, 1246, 1426, 3226}},
-        {dice_regular, {263, 291, 410, 651, 726, 807, 822, 941, 2129}},
-        {crossword, {23, 26, 35, 47, 50, 53, 56, 80, 320}},
-        {original, {70, 90, 150, 230, 250, 270, 290, 450, 2050}},
+    const std::tuple<UserLevelProgressCalculationType, Formula, std::vector<std::uint32_t>> formulas[] = {
+        {dice_war,
+         &UserLevelsProgress::calculate_total_point_needed_to_advance_to_next_level_dice_war,
+         {399, 442, 622, 987, 1100, 1223, 1246, 1426, 3226}},
+        {dice_regular,
+         &UserLevelsProgress::calculate_total_point_needed_to_advance_to_next_level_dice_regular,
+         {263, 291, 410, 651, 726, 807, 822, 941, 2129}},
+        {crossword,
+         &UserLevelsProgress::calculate_total_point_needed_to_advance_to_next_level_crossword,
+         {23, 26, 35, 47, 50, 53, 56, 80, 320}},
+        {original,
+         &UserLevelsProgress::calculate_total_point_needed_to_advance_to_next_level_original,
+         {70, 90, 150, 230, 250, 270, 290, 450, 2050}},
     };
-    for (const auto& [formula, needs] : formulas) {
-        const UserLevelsProgress& progress = start(formula);
+    for (const auto& [type, formula, needs] : formulas) {
+        const UserLevelsProgress& progress = start(type);
         for (std::size_t index = 0; index < needs.size(); ++index) {
+            EXPECT_EQ(formula(levels[index]), needs[index]);
             EXPECT_EQ(progress.calculate_total_point_needed_to_advance_to_next_level(levels[index]), needs[index]);
         }
     }
+    EXPECT_EQ(start(none).calculate_total_point_needed_to_advance_to_next_level(7), 50U);
 }
 
 TEST_F(PlayerProgress, TemplatesQualifyByTheirScheduleAndTheLaterOnesWin) {
@@ -101,8 +113,8 @@ TEST_F(PlayerProgress, ALevelHasAtMostFivePrizesOnRisingTenthsAndAlwaysTheSame) 
     const auto& prizes = add<UserPrizes>(PrizesBank{std::vector(7, on_every_level(remove_one))}, 9);
     const PrizesForLevel chosen = prizes.get_prizes_for_level(10, 726);
     std::vector<std::uint32_t> thresholds;
-    for (const PrizeInfo& prize : chosen._prizes_info_list) {
-        thresholds.push_back(prize._score_in_level_to_achieve);
+    for (std::size_t index = 0; index < chosen.amount(); ++index) {
+        thresholds.push_back(chosen.get(index)._score_in_level_to_achieve);
     }
     EXPECT_THAT(thresholds, ElementsAre(360, 432, 504, 576, 648));
     EXPECT_EQ(prizes.get_prizes_for_level(10, 726)._prizes_info_list, chosen._prizes_info_list);
