@@ -66,4 +66,9 @@ void MapAwardsController::ui_pressed_on_award_button(AwardIndexes award) const {
     award_show(award);
 }
 
+void MapAwardsController::ui_pressed_close_button() const {
+    _components._ui_controller->buttons_common_start();
+    award_hide();
+}
+
 } // namespace tw

@@ -48,6 +48,7 @@ public:
     void pop_up_show_if_need();
 
     void ui_pressed_on_award_button(AwardIndexes award) const;
+    void ui_pressed_close_button() const;
 
     Signal<> _on_awards_changed;
 

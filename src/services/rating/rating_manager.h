@@ -32,6 +32,8 @@ public:
     void _ui_pressed_rate();
     void _ui_pressed_report();
     void cancel();
+    /// Runs what waited for the answer, once.
+    void rating_done();
 
     std::shared_ptr<const Sprite> _star_full;
     std::shared_ptr<const Sprite> _star_half;
@@ -44,7 +46,6 @@ private:
     void rating_by_user_start();
     void show_stars(int full_stars) const;
     void postpone(std::string_view event_name) const;
-    void rating_done();
 
     Components& _components;
     UIPopupWindowControl& _popup_ask_review;
