@@ -1,6 +1,9 @@
 #include "core/levels/levels_manager.h"
 #include "play/board_test.h"
 
+#include <cmath>
+#include <map>
+
 namespace tw {
 namespace {
 
@@ -36,6 +39,22 @@ TEST_P(PlaceGame, TheLongestOutsideListIsOnTheScreenAndCanBePlaced) {
         EXPECT_TRUE(screen.contains(spare._at - half_tile) && screen.contains(spare._at + half_tile)) << spare._text;
     }
     EXPECT_TRUE(player().win_by_drags()) << picture();
+}
+
+TEST_P(PlaceGame, EachLineOfSpareTilesStandsInTheMiddleUnderTheBoard) {
+    enter(GetParam(), 0.0F);
+    const DriverState seen = state();
+    const std::vector<DriverState::Cell>& frame_row = seen._board->_cells.front();
+    const float middle = (frame_row.front()._at.x + frame_row.back()._at.x) * 0.5F;
+    std::map<int, std::pair<float, float>> lines;
+    for (const DriverState::Cell& spare : seen._board->_outside) {
+        auto [found, is_new] = lines.try_emplace(static_cast<int>(std::lround(spare._at.y)), spare._at.x, spare._at.x);
+        found->second = {std::min(found->second.first, spare._at.x), std::max(found->second.second, spare._at.x)};
+    }
+    ASSERT_FALSE(lines.empty());
+    for (const auto& [y, ends] : lines) {
+        EXPECT_NEAR((ends.first + ends.second) * 0.5F, middle, 1.0F) << "the line at " << y;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, PlaceGame,
