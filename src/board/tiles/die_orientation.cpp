@@ -49,7 +49,7 @@ DiceMeshType tile_value_to_die_mesh_index(int value, bool is_dice_war) {
     if (value == die_value_blank) {
         return DiceMeshType::Blank;
     }
-    if (value < die_value_seven) {
+    if (value >= 0 && value < die_value_seven) {
         return DiceMeshType::Regular;
     }
     return is_dice_war ? DiceMeshType::Special : DiceMeshType::Sevens;
@@ -71,6 +71,9 @@ std::span<const Vec3> die_orientations(DiceMeshType mesh_type, int value) {
 }
 
 Vec3 random_rotation_for_dice(DiceMeshType mesh_type, int value, Random& random) {
+    if (mesh_type == DiceMeshType::None) {
+        return Vec3{0.0F};
+    }
     const std::span<const Vec3> orientations = die_orientations(mesh_type, value);
     if (orientations.size() == 1) {
         return orientations.front();
