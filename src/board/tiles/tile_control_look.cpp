@@ -184,6 +184,7 @@ RequestType TileControl::flat_body_request() const {
 void TileControl::apply_group_style() const {
     const auto* group = appearance().theme_active_get().find_if_can<AppearanceGroup>();
     const int member = appearance().group_member_index_from_identifier(_tile_last_look_identifier._look_identifier);
+    // A blank falls back on its row's identifier, and would pass for a member of the group with that number.
     if (group == nullptr || member == identifier_invalid || !_tile_state->has_face_with_data()) {
         return;
     }
