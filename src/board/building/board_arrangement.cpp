@@ -106,13 +106,18 @@ void BoardArrangement::lay_out_outside_list() {
     constexpr float step = margin + tile_pitch;
     const float left = -_board.board_transform().local_position().x - (lines._size.x + strip) * 0.5F;
     const Vec2 first{left + margin + tile_half_pitch, -_extent._size.y - margin - tile_pitch - tile_half_pitch};
-    const int per_line = lines._tiles_in_max_line;
-    for (int index = 0; index < entries; ++index) {
-        const int line = index / per_line;
-        // A line that is not full stands in the middle, under the board, rather than at the left edge.
-        const float spare = static_cast<float>(per_line - std::min(per_line, entries - line * per_line));
-        const Vec2 column_and_line{static_cast<float>(index % per_line) + spare * 0.5F, -line};
-        _listed_tiles[index]->position_in_outside_list_set({first + step * column_and_line, 0.0F});
+    const int room = lines._tiles_in_max_line;
+    // The lines share the tiles evenly, so that no tile is left alone under a full line, and each stands in the
+    // middle, under the board, rather than at the left edge. There are as many lines as full ones would need.
+    const int line_count = (entries + room - 1) / room;
+    int index = 0;
+    for (int line = 0; line < line_count; ++line) {
+        const int in_line = entries / line_count + (line < entries % line_count ? 1 : 0);
+        const float spare = static_cast<float>(room - in_line);
+        for (int column = 0; column < in_line; ++column, ++index) {
+            const Vec2 column_and_line{static_cast<float>(column) + spare * 0.5F, -line};
+            _listed_tiles[index]->position_in_outside_list_set({first + step * column_and_line, 0.0F});
+        }
     }
 }
 

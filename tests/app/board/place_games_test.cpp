@@ -1,13 +1,39 @@
 #include "core/levels/levels_manager.h"
 #include "play/board_test.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <ranges>
 
 namespace tw {
 namespace {
 
-class PlaceGame : public BoardTest, public testing::WithParamInterface<std::string> {};
+class PlaceGame : public BoardTest, public testing::WithParamInterface<std::string> {
+protected:
+    struct SpareLine {
+        float _left, _right;
+        int _tiles;
+    };
+
+    /// The lines of the outside list, by their height on the screen.
+    [[nodiscard]] std::map<int, SpareLine> spare_lines() const {
+        const DriverState seen = state();
+        std::map<int, SpareLine> lines;
+        for (const DriverState::Cell& spare : seen._board->_outside) {
+            const int y = static_cast<int>(std::lround(spare._at.y));
+            auto [found, is_new] = lines.try_emplace(y, SpareLine{spare._at.x, spare._at.x, 0});
+            found->second = {std::min(found->second._left, spare._at.x), std::max(found->second._right, spare._at.x),
+                             found->second._tiles + 1};
+        }
+        return lines;
+    }
+
+    [[nodiscard]] float middle_of_board() const {
+        const std::vector<DriverState::Cell> frame_row = state()._board->_cells.front();
+        return (frame_row.front()._at.x + frame_row.back()._at.x) * 0.5F;
+    }
+};
 
 TEST_P(PlaceGame, IsWonByDragsAtTheLowestAndTheHighestDifficulty) {
     for (const float difficulty : {0.0F, 1.0F}) {
@@ -43,17 +69,26 @@ TEST_P(PlaceGame, TheLongestOutsideListIsOnTheScreenAndCanBePlaced) {
 
 TEST_P(PlaceGame, EachLineOfSpareTilesStandsInTheMiddleUnderTheBoard) {
     enter(GetParam(), 0.0F);
-    const DriverState seen = state();
-    const std::vector<DriverState::Cell>& frame_row = seen._board->_cells.front();
-    const float middle = (frame_row.front()._at.x + frame_row.back()._at.x) * 0.5F;
-    std::map<int, std::pair<float, float>> lines;
-    for (const DriverState::Cell& spare : seen._board->_outside) {
-        auto [found, is_new] = lines.try_emplace(static_cast<int>(std::lround(spare._at.y)), spare._at.x, spare._at.x);
-        found->second = {std::min(found->second.first, spare._at.x), std::max(found->second.second, spare._at.x)};
-    }
+    const std::map<int, SpareLine> lines = spare_lines();
     ASSERT_FALSE(lines.empty());
-    for (const auto& [y, ends] : lines) {
-        EXPECT_NEAR((ends.first + ends.second) * 0.5F, middle, 1.0F) << "the line at " << y;
+    for (const auto& [y, line] : lines) {
+        EXPECT_NEAR((line._left + line._right) * 0.5F, middle_of_board(), 1.0F) << "the line at " << y;
+    }
+}
+
+TEST_P(PlaceGame, ManySpareTilesShareTheirLinesEvenly) {
+    enter(GetParam(), 1.0F);
+    LevelsManager& levels = *components()._levels_manager;
+    levels.level_create(GameMode::GAME_MODE_LAST,
+                        static_cast<int>(levels.level_get_amount(GameMode::GAME_MODE_LAST)) - 1, false);
+    driver().step();
+    const std::map<int, SpareLine> lines = spare_lines();
+    ASSERT_GE(lines.size(), 2U);
+    const auto [fewest, most] =
+        std::ranges::minmax(lines | std::views::values | std::views::transform(&SpareLine::_tiles));
+    EXPECT_LE(most - fewest, 1);
+    for (const auto& [y, line] : lines) {
+        EXPECT_NEAR((line._left + line._right) * 0.5F, middle_of_board(), 1.0F) << "the line at " << y;
     }
 }
 
