@@ -1,5 +1,6 @@
 #include "play/game_test.h"
 
+#include "core/save/controller/persistent_data_controller.h"
 #include "services/rating/rating_manager.h"
 
 #include <algorithm>
@@ -49,6 +50,10 @@ Driver& GameTest::launch(const std::filesystem::path& game) {
 Driver& GameTest::relaunch() {
     _options._date = _driver->clock().utc_now() + 1min;
     return launch(_options._game_folder);
+}
+
+std::filesystem::path GameTest::save_file() const {
+    return _options._data_folder / save_file_name;
 }
 
 void GameTest::press(std::string_view id) const {

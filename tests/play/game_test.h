@@ -28,7 +28,7 @@ protected:
     [[nodiscard]] DriverState state() const { return _driver->state(); }
     [[nodiscard]] Components& components() const { return _driver->session().components(); }
 
-    [[nodiscard]] std::filesystem::path save_file() const { return _options._data_folder / "b50ab2be3875eee6"; }
+    [[nodiscard]] std::filesystem::path save_file() const;
 
     /// Presses a control, and waits for the change that follows to settle.
     void press(std::string_view id) const;

@@ -30,12 +30,6 @@
 
 namespace tw {
 
-namespace {
-
-constexpr std::string_view save_file_name = "b50ab2be3875eee6";
-
-} // namespace
-
 GameplayManager::GameplayManager(Components& components, const std::filesystem::path& data_folder)
     : _components(components), _persistent_data_path(data_folder / save_file_name) {}
 

@@ -13,14 +13,17 @@ protected:
     float _jump_power = 0.0F;
 };
 
+/// A low hop, for a text that appears or changes.
 class AnimationJumpLittle final : public AnimationJump {
     void draw_parameters(Random& random) override;
 };
 
+/// A hop of any height, for the wave that runs through a text now and then.
 class AnimationJumpWave final : public AnimationJump {
     void draw_parameters(Random& random) override;
 };
 
+/// A high hop of the win text: mostly one character after another, sometimes quick and all at once.
 class AnimationJumpWin final : public AnimationJump {
     [[nodiscard]] Timing choose_timing(Random& random, Timing given) const override;
     void draw_parameters(Random& random) override;
@@ -34,10 +37,12 @@ protected:
     Vec3 _rotation{0.0F};
 };
 
+/// One whole turn about one axis.
 class AnimationRotateLittle final : public AnimationRotate {
     void draw_parameters(Random& random) override;
 };
 
+/// Up to three whole turns about each axis, for the win text.
 class AnimationRotateWin final : public AnimationRotate {
     [[nodiscard]] Timing choose_timing(Random& random, Timing given) const override;
     void draw_parameters(Random& random) override;
@@ -53,8 +58,10 @@ private:
     Shake _shake;
 };
 
+/// A wobble at the pace that it is given.
 class AnimationShakeLittle final : public AnimationShake {};
 
+/// A wobble of the win text, at a pace of its own.
 class AnimationShakeWin final : public AnimationShake {
     [[nodiscard]] Timing choose_timing(Random& random, Timing given) const override;
 };

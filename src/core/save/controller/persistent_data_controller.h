@@ -11,6 +11,9 @@ namespace tw {
 class SaveWriter;
 struct WriteOutcome;
 
+/// The save file's name, the same in every game's own folder.
+inline constexpr std::string_view save_file_name = "b50ab2be3875eee6";
+
 /// Owns the live saved state and its file. The `get_` operations hand out the live values and records; the
 /// `record_` operations take changes back and mark the state as changed. Those with `force_save` write at once only
 /// when it is set, and otherwise leave the change to the next save. Files are written on a background thread.
