@@ -26,6 +26,7 @@ constexpr std::array<IVec2, 9> relative_indexes_9_tiles{
     {{-1, 1}, {0, 1}, {1, 1}, {-1, 0}, {0, 0}, {1, 0}, {-1, -1}, {0, -1}, {1, -1}}};
 
 constexpr Seconds left_board_blink_duration = 2s;
+constexpr Seconds return_duration = 0.3s;
 
 std::optional<IVec2> cell_under_screen_point(const BoardObjectsControl& board, Vec2 screen_point) {
     const Ray ray = board.components()._main_camera->screen_to_ray(screen_point);
@@ -69,16 +70,28 @@ void land_on_cell(BoardObjectsControl& board, TileControl& tile, IVec2 cell) {
     board.mutation_system().mutation_request_once(MutationEvent::release_after_drag_one, changed);
 }
 
-void lie_outside(BoardObjectsControl& board, TileControl& tile) {
-    // It lies on top of whatever is under it, so that it can be picked up again.
+/// Left where the finger let it go, a tile would hover over the board or lie on another spare one, and look lost. So
+/// one that has a place of its own in the outside list or the drawer slides back there. One that never had lies on
+/// top of whatever is under it, where it can be picked up again.
+void return_to_its_place(TileControl& tile) {
+    if (const std::optional<Vec3> place = tile.position_in_outside_list()) {
+        tile.lock_for_touch_lock();
+        tile.physical_slide(*place, return_duration, [&tile] { tile.lock_for_touch_unlock(); });
+        return;
+    }
     const float height = tile.tile_size()._scale.z * tile.tile_size()._collider_outside.z;
     tile.node().set_local_position({Vec2{tile.node().local_position()}, -height});
+}
+
+void lie_outside(BoardObjectsControl& board, TileControl& tile) {
     tile.indication_frames().blink_color(colors::yellow);
     if (tile.is_outside()) {
+        return_to_its_place(tile);
         return;
     }
     const IVec2 previous = tile.position_in_board();
     board.tile_logical_update_from_inside_to_outside(tile);
+    return_to_its_place(tile);
     TilesAppearance::tile_indication_blink(&tile, IndicationType::inner, true, color_bad, 1, left_board_blink_duration);
     board.mutation_system().mutation_request_once(MutationEvent::release_after_drag_one, std::vector{previous});
 }

@@ -51,6 +51,16 @@ TEST_F(Drag, WithoutAFreeCellNearbyATileLeavesTheBoardAndCanComeBack) {
     expect_at_rest();
 }
 
+TEST_F(Drag, ASpareTileThatNoCellTakesSlidesBackToItsPlaceInTheList) {
+    enter("words-place");
+    const DriverState::Cell spare = state()._board->_outside.front();
+    driver().drag(spare._at, player().finger_for_drag({spare._at.x, 5.0F}));
+    driver().wait(1s);
+    EXPECT_EQ(state()._board->_outside.front()._text, spare._text);
+    EXPECT_LT(glm::distance(state()._board->_outside.front()._at, spare._at), 1.0F);
+    EXPECT_EQ(touches(), 1);
+}
+
 TEST_F(Drag, ATileCannotBeLostBeyondTheWindow) {
     enter("sums-place");
     lay("| 1 2 |");

@@ -56,6 +56,22 @@ TEST_F(Drawer, ABoosterTileBlocksTheButtonsUntilItIsUsedButALuckyDieDoesNot) {
     EXPECT_TRUE(is_enabled("game/booster_1"));
 }
 
+TEST_F(Drawer, WhatNoCellTakesSlidesBackToItsPlaceInTheDrawer) {
+    // A hammer over an empty board has nothing to hit.
+    press("game/booster_0");
+    for (const char* what : {"a die", "the hammer"}) {
+        SCOPED_TRACE(what);
+        const bool is_hammer = std::string_view{what} == "the hammer";
+        const DriverState::Cell before = is_hammer ? state()._board->_outside.back() : state()._board->_outside.front();
+        driver().drag(before._at, player().finger_for_drag(is_hammer ? player().at({3, 2}) : Vec2{before._at.x, 5.0F}));
+        driver().wait(1s);
+        const DriverState::Cell after = is_hammer ? state()._board->_outside.back() : state()._board->_outside.front();
+        EXPECT_EQ(after._text, before._text);
+        EXPECT_LT(glm::distance(after._at, before._at), 1.0F);
+    }
+    expect_at_rest();
+}
+
 TEST_F(Drawer, ARestartInMidSpinForgetsTheBoosterAndTossesAfresh) {
     driver().press("game/booster_1");
     press("game/restart");
