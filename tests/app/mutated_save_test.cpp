@@ -31,9 +31,7 @@ bool is_accepted(std::string_view bytes) {
     const VirtualClock clock;
     Random random;
     try {
-        PersistentData state = decode_persistent_data(bytes);
-        SaveMigration{defaults, clock, random}.adapt(state);
-        return SaveMigration::is_ours(state);
+        return SaveMigration{defaults, clock, random}.read(bytes).has_value();
     } catch (const SaveFormatError&) {
         return false;
     }

@@ -2,7 +2,6 @@
 
 #include "core/events/save_events.h"
 #include "core/save/controller/save_writer.h"
-#include "core/save/format/save_decoder.h"
 #include "core/save/format/save_migration.h"
 #include "engine/scene/scene.h"
 #include "platform/files.h"
@@ -83,12 +82,7 @@ PersistentDataController::verify_and_load_if_longer_play_time(std::string_view b
 
 std::optional<PersistentData> PersistentDataController::verify(std::string_view bytes) const {
     try {
-        PersistentData state = decode_persistent_data(bytes);
-        if (!SaveMigration::is_ours(state)) {
-            return std::nullopt;
-        }
-        SaveMigration{_defaults, clock(), random()}.adapt(state);
-        return state;
+        return SaveMigration{_defaults, clock(), random()}.read(bytes);
     } catch (const std::exception& failure) {
         log::error("PersistentDataController, verify_and_load_if_longer_play_time, exception: {}", failure.what());
         return std::nullopt;

@@ -67,6 +67,15 @@ void SaveMigration::adapt(PersistentData& state) const {
     }
 }
 
+std::optional<PersistentData> SaveMigration::read(std::string_view bytes) const {
+    PersistentData state = decode_persistent_data(bytes);
+    if (!is_ours(state)) {
+        return std::nullopt;
+    }
+    adapt(state);
+    return state;
+}
+
 void SaveMigration::repair_settings(SettingsData& settings) const {
     keep_within_one(settings._music_volume, default_music_volume);
     keep_within_one(settings._audio_effects_volume, default_audio_effects_volume);

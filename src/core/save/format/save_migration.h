@@ -2,6 +2,9 @@
 
 #include "core/save/format/save_defaults.h"
 
+#include <optional>
+#include <string_view>
+
 namespace tw {
 
 class Random;
@@ -24,6 +27,9 @@ public:
     /// Gives a read state this game's modes and level counts, settings within their ranges and a theme. Only a change
     /// to the progress marks it as changed. Throws SaveFormatError when a part is missing that cannot be made up.
     void adapt(PersistentData& state) const;
+    /// Decodes a save file's bytes and adapts what it holds. Nothing when that is not this program's state; throws
+    /// SaveFormatError when the bytes are no state at all.
+    [[nodiscard]] std::optional<PersistentData> read(std::string_view bytes) const;
 
 private:
     void repair_settings(SettingsData& settings) const;
