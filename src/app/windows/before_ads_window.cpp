@@ -14,6 +14,7 @@ namespace {
 
 constexpr float count_down_size = 200.0F;
 constexpr float pattern_size = 2000.0F;
+constexpr float card_width = 800.0F;
 
 void add_count_down(const Kit& kit, Node& card, UIControllerBeforeAds& curtain) {
     Node& row = kit.row(card, count_down_size);
@@ -45,7 +46,7 @@ void build_before_ads_window(SceneContext& context) {
     shuffler._graphic_to_options_commercial_background._graphic_image =
         &create_image(window, "pattern", Placement::centered(Vec2{pattern_size}));
 
-    Node& card = kit.card(window, space::huge, 800.0F);
+    Node& card = kit.card(window, space::huge, card_width);
     shuffler._graphic_to_options_commercial_character._graphic_image = &add_character(kit, card);
     kit.heading(card, "A short break");
     kit.paragraph(card, "Your game goes on in a moment.");

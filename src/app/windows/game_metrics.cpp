@@ -16,6 +16,11 @@ namespace {
 constexpr float metric_height = 80.0F;
 constexpr float metric_icon_size = 42.0F;
 constexpr float star_size = 52.0F;
+/// Room for the number beside an icon: four digits, or minutes and seconds; or three digits.
+constexpr float wide_number_width = 104.0F;
+constexpr float narrow_number_width = 76.0F;
+constexpr Vec2 strength_size{150.0F, metric_height};
+constexpr float strength_track_height = 22.0F;
 
 /// A row that is as long as its content.
 Node& add_group(const Kit& kit, Node& parent, bool is_shown, float spacing = space::tiny) {
@@ -37,8 +42,9 @@ Text& add_metric(const Kit& kit, UIControllerGame& game, Node& group, std::strin
 
 StrengthSliderControl& add_strength_bar(const Kit& kit, Node& parent) {
     const Shape pill{._radius = Shape::round};
-    Node& holder = create_rect(parent, "strength", Placement::centered({150.0F, metric_height})).node();
-    Image& track = create_image(holder, "track", Placement::bottom_band(22.0F, space::tiny), pill, kit.palette()._tint);
+    Node& holder = create_rect(parent, "strength", Placement::centered(strength_size)).node();
+    Image& track = create_image(holder, "track", Placement::bottom_band(strength_track_height, space::tiny), pill,
+                                kit.palette()._tint);
     auto& strength = holder.add<StrengthSliderControl>();
     strength._strength_slider_image = &create_image(track.node(), "fill", Placement::fill(), pill);
     strength._strength_slider =
@@ -87,14 +93,16 @@ void build_game_metrics(SceneContext& context, UIControllerGame& game, Node& par
     metrics._ui_level_result_control =
         &kit.result(add_group(kit, panel, has(Feature::settings_game_visible_stars_and_diamond)), star_size, 1);
     metrics._game_label_level_points_text =
-        &add_metric(kit, game, add_group(kit, panel, has(Feature::feature_count_points)), "stars", 104.0F);
+        &add_metric(kit, game, add_group(kit, panel, has(Feature::feature_count_points)), "stars", wide_number_width);
     metrics._game_label_level_touches_text =
-        &add_metric(kit, game, add_group(kit, panel, has(Feature::settings_game_visible_touches)), "touch_app", 76.0F);
+        &add_metric(kit, game, add_group(kit, panel, has(Feature::settings_game_visible_touches)), "touch_app",
+                    narrow_number_width);
 
     // The game's switch has the outer group and the player's setting the inner one.
     metrics._metrics_time_preview =
         &add_group(kit, add_group(kit, panel, has(Feature::settings_game_visible_time)), true);
-    metrics._game_label_level_time_text = &add_metric(kit, game, *metrics._metrics_time_preview, "schedule", 104.0F);
+    metrics._game_label_level_time_text =
+        &add_metric(kit, game, *metrics._metrics_time_preview, "schedule", wide_number_width);
 }
 
 } // namespace tw

@@ -15,6 +15,7 @@ namespace {
 constexpr float picture_size = 392.0F;
 constexpr float caption_height = 60.0F;
 constexpr float step_badge_size = 88.0F;
+constexpr float step_font_size = 38.0F;
 constexpr float entrance_scale = 0.92F;
 
 void add_moment(const Kit& kit, Node& row, std::string_view picture, std::string caption) {
@@ -37,7 +38,7 @@ void add_step(const Kit& kit, Node& card, const Data& step) {
     Node& row = kit.row(card, step_badge_size);
     row.get<LayoutGroup>()->_definition._fits_breadth = true;
     kit.badge(row, step["icon"].as<std::string>(), step_badge_size);
-    Text& text = kit.paragraph(row, step["text"].as<std::string>(), 38.0F);
+    Text& text = kit.paragraph(row, step["text"].as<std::string>(), step_font_size);
     text.set_alignment(TextAlign::left);
     Kit::fill_spare(text.node());
 }
