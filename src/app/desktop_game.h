@@ -21,7 +21,7 @@ private:
     SystemClock _clock;
     DesktopApplication _application;
     Window _window;
-    Renderer _renderer;
+    Renderer _renderer{Renderer::Smoothing::automatic, _application.info()._cache_folder / "pictures"};
     DesktopServices _services;
     GameSession _session;
     GameLoop _loop;

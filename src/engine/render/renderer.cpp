@@ -53,8 +53,11 @@ Rect grown(const Rect& rect, float margin) {
 /// the screen first, and each filter then runs only where there is something for it to do.
 class Renderer::Passes {
 public:
-    explicit Passes(bool is_multisampled)
-        : _is_multisampled(is_multisampled), _world(!is_multisampled), _samples(true, samples_on_hardware) {}
+    Passes(bool is_multisampled, std::filesystem::path picture_cache)
+        : _is_multisampled(is_multisampled),
+          _painter(std::move(picture_cache)),
+          _world(!is_multisampled),
+          _samples(true, samples_on_hardware) {}
 
     void draw(Scene& scene, IVec2 offset) {
         _screen = {0, offset, scene.screen()._size};
@@ -142,8 +145,9 @@ private:
     Material _bloom_add{_painter.assets().shader("filters/bloom_add"), Blend::alpha};
 };
 
-Renderer::Renderer(Smoothing smoothing)
-    : _passes(std::make_unique<Passes>(smoothing == Smoothing::multisampled || !is_software_renderer())) {}
+Renderer::Renderer(Smoothing smoothing, std::filesystem::path picture_cache)
+    : _passes(std::make_unique<Passes>(smoothing == Smoothing::multisampled || !is_software_renderer(),
+                                       std::move(picture_cache))) {}
 
 Renderer::~Renderer() = default;
 

@@ -15,7 +15,8 @@ public:
     /// How the edges of meshes are smoothed: unless told, by multisampling only where there is a graphics card.
     enum class Smoothing { automatic, multisampled };
 
-    explicit Renderer(Smoothing smoothing = Smoothing::automatic);
+    /// Drawn pictures are kept in `picture_cache` for the next run, unless it is empty.
+    explicit Renderer(Smoothing smoothing = Smoothing::automatic, std::filesystem::path picture_cache = {});
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer();

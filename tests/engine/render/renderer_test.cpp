@@ -108,6 +108,29 @@ TEST_F(DrawingTest, ASlicedPictureIsUprightKeepsItsRimAndStaysSharpAsItGrows) {
     EXPECT_TRUE(looks_like(color_at({0, 3.97F}), blue));
 }
 
+TEST_F(DrawingTest, APictureDrawnOnceIsReadBackTheSameFromTheCache) {
+    const TemporaryFolder folder;
+    std::ofstream{folder.path() / "a.svg"} << R"(<svg width="40" height="20" data-pixels-per-unit="10">
+        <circle cx="20" cy="10" r="9" fill="#f80" opacity="0.7"/></svg>)";
+    node_at({0, 0, 0}).add<SpriteRenderer>(Assets{ContentFolders{{folder.path()}}}.sprite("a.svg"));
+    const std::filesystem::path cache = folder.path() / "cache";
+    const auto draw_anew = [&] {
+        step();
+        Renderer renderer{Renderer::Smoothing::automatic, cache};
+        renderer.draw(_scene);
+        return renderer.read_pixels();
+    };
+    const Bitmap drawn = draw_anew();
+    const std::filesystem::directory_entry entry{*std::filesystem::directory_iterator(cache)};
+    const auto long_ago = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    std::filesystem::last_write_time(entry.path(), long_ago);
+
+    EXPECT_EQ(draw_anew()._bytes, drawn._bytes);
+    EXPECT_GT(std::filesystem::last_write_time(entry.path()), long_ago);
+    _picture = drawn;
+    EXPECT_TRUE(looks_like(color_at({0, 0}), {0.7F, 0.37F, 0}));
+}
+
 TEST_F(DrawingTest, AWriteToADistanceFieldReachesTheScreen) {
     auto& patch = node_at({0, 0, 0}).add<FieldPatch>();
     draw();

@@ -29,14 +29,24 @@ void configure(const GlName& sampler, GLint minification, GLint wrap) {
     glSamplerParameteri(sampler.get(), GL_TEXTURE_WRAP_T, wrap);
 }
 
-Bitmap read_picture(const std::filesystem::path& file, IVec2 svg_size) {
+std::vector<Bitmap> read_picture_levels(const std::filesystem::path& file, IVec2 svg_size, const PictureCache& cache) {
     const std::string bytes = read_content_file(file);
-    return file.extension() == ".svg" ? Bitmap::from_svg(bytes, svg_size) : Bitmap::decode(bytes);
+    if (file.extension() != ".svg") {
+        return make_picture_levels(Bitmap::decode(bytes));
+    }
+    if (std::optional<std::vector<Bitmap>> kept = cache.find(bytes, svg_size)) {
+        return std::move(*kept);
+    }
+    std::vector<Bitmap> levels = make_picture_levels(Bitmap::from_svg(bytes, svg_size));
+    cache.keep(bytes, svg_size, levels);
+    return levels;
 }
 
 } // namespace
 
-GpuTextures::GpuTextures() : _white(Texture::from_bitmap({{1, 1}, {255, 255, 255, 255}})) {
+GpuTextures::GpuTextures(std::filesystem::path picture_cache)
+    : _picture_cache(std::make_shared<const PictureCache>(std::move(picture_cache))),
+      _white(Texture::from_bitmap({{1, 1}, {255, 255, 255, 255}})) {
     configure(_picture_sampler, GL_LINEAR_MIPMAP_NEAREST, GL_CLAMP_TO_EDGE);
     configure(_repeating_sampler, GL_LINEAR_MIPMAP_NEAREST, GL_REPEAT);
     configure(_plain_sampler, GL_LINEAR, GL_CLAMP_TO_EDGE);
@@ -60,8 +70,9 @@ void GpuTextures::prepare(const Texture* texture, float scale) {
     if (texture->_file.extension() == ".svg" && pixels < longest_side) {
         upload._scale = pixels / side * tolerated_growth;
     }
-    upload._levels = std::async(
-        std::launch::async, [file = texture->_file, size] { return make_picture_levels(read_picture(file, size)); });
+    upload._levels = std::async(std::launch::async, [file = texture->_file, size, cache = _picture_cache] {
+        return read_picture_levels(file, size, *cache);
+    });
 }
 
 void GpuTextures::bind(int unit, Texture* texture, Sampling sampling, float scale) {

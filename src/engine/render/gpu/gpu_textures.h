@@ -2,6 +2,7 @@
 
 #include "engine/render/gpu/gl_name.h"
 #include "engine/render/gpu/gpu_cache.h"
+#include "engine/render/gpu/picture_cache.h"
 #include "engine/render/texture.h"
 
 #include <future>
@@ -13,7 +14,8 @@ class GpuTextures {
 public:
     enum class Sampling { picture, repeating_picture, without_mipmaps };
 
-    GpuTextures();
+    /// Drawn SVG pictures are kept in `picture_cache` for the next run, unless it is empty.
+    explicit GpuTextures(std::filesystem::path picture_cache = {});
 
     void forget_dead() { _uploads.forget_dead(); }
     /// Starts decoding on another thread what bind() will need, so that a frame's new pictures are made side by side.
@@ -36,6 +38,8 @@ private:
     static void upload_picture(const Texture& texture, Upload& upload);
     static void upload_field(const Texture& texture, Upload& upload);
 
+    /// Shared with the threads that draw pictures, which may outlive this.
+    std::shared_ptr<const PictureCache> _picture_cache;
     GpuCache<Texture, Upload> _uploads;
     std::shared_ptr<Texture> _white;
     GlName _picture_sampler{GlName::Kind::sampler};

@@ -14,6 +14,9 @@ namespace tw {
 /// quarter tells neighbouring opaque materials from each other and from the background, and the rest is glow.
 class Painter {
 public:
+    /// Drawn pictures are kept in `picture_cache` for the next run, unless it is empty.
+    explicit Painter(std::filesystem::path picture_cache) : _textures(std::move(picture_cache)) {}
+
     /// Forgets what has died since the last frame, and starts the count anew.
     void begin_frame();
 
