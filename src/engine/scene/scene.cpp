@@ -27,6 +27,7 @@ Scene::~Scene() {
     _routines.clear();
     _root->expire_tree();
     _root.reset();
+    // The last made goes first, since a system may lean on those that were made before it.
     while (!_systems.empty()) {
         _systems.pop_back();
     }
