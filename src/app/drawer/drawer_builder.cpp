@@ -24,14 +24,16 @@ constexpr Vec2 toss_size{260.0F, booster_size};
 constexpr Vec2 bottom_panel_size{1040.0F, booster_size + 2.0F * space::large};
 constexpr Vec2 edge_panel_size{booster_size + 2.0F * space::medium, bottom_panel_size.y};
 
-Button& add_booster_button(const Kit& kit, Components& components, Node& row, const PrizeTemplate& booster) {
+BoosterButtonData add_booster_button(const SceneContext& context, const Kit& kit, Node& row,
+                                     const PrizeTemplate& booster) {
+    Components& components = context._components;
     const BoosterType type = booster._booster_type;
     UIControllerGame& game = *components._ui_controller_game;
     Button& button = kit.button(row, {._id = fmt::format("game/booster_{}", static_cast<int>(type)),
                                       ._action = [&game, type] { game.button_game_drawer_add_booster(type); },
                                       ._kind = UICustomizationElementType::button_round,
                                       ._placement = Placement::centered(Vec2{booster_size})});
-    kit.picture(button.node(), booster._icon, Placement::fill(Padding::all(space::small)));
+    Image& icon = kit.picture(button.node(), booster._icon, Placement::fill(Padding::all(space::small)));
 
     const Image& badge = create_image(button.node(), "stock",
                                       Placement::at(anchors::top_right, {space::tiny, space::tiny}, Vec2{counter_size}),
@@ -39,7 +41,9 @@ Button& add_booster_button(const Kit& kit, Components& components, Node& row, co
     Text& counter = kit.label(badge.node(), {}, font_size::caption, Placement::fill());
     counter.set_color(colors::white);
     button.node().add<BoosterButton>(components, type, counter);
-    return button;
+    return {._type = type,
+            ._button = &button,
+            ._icon = &icon.node().add<MaterialSwitcher>(icon, nullptr, context._assets.material("faded"))};
 }
 
 void add_offer(SceneContext& context, const Kit& kit, const PrizeTemplate& booster) {
@@ -92,8 +96,7 @@ void build_drawer(SceneContext& context) {
     }
     if (const UserPrizes* prizes = components._user_prizes) {
         for (const PrizeTemplate& booster : prizes->templates()) {
-            drawer._working_booster_button_data_list.push_back(
-                {booster._booster_type, &add_booster_button(kit, components, panel, booster)});
+            drawer._working_booster_button_data_list.push_back(add_booster_button(context, kit, panel, booster));
             add_offer(context, kit, booster);
         }
     }

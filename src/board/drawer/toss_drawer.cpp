@@ -218,6 +218,9 @@ void TossDrawer::update_buttons_interactivity() const {
     const bool is_no_booster_outside = _count_boosters_in_outside_list <= 0;
     for (const BoosterButtonData& entry : _definition._working_booster_button_data_list) {
         entry._button->set_interactable(is_no_booster_outside);
+        if (entry._icon != nullptr) {
+            entry._icon->material_switch(is_no_booster_outside);
+        }
     }
     if (Button* toss = _definition._toss_button) {
         const bool could_toss = toss->is_interactable();

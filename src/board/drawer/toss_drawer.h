@@ -20,6 +20,8 @@ struct Components;
 struct BoosterButtonData {
     BoosterType _type = BoosterType::not_defined;
     Button* _button = nullptr;
+    /// Greys the button's picture while it cannot be pressed, which its white disc alone would not show.
+    MaterialSwitcher* _icon = nullptr;
 };
 
 struct TossDrawerDefinition {

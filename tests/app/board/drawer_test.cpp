@@ -2,6 +2,7 @@
 
 #include "board/board_objects_control.h"
 #include "board/drawer/boosters.h"
+#include "engine/render/bitmap.h"
 #include "play/board_test.h"
 #include "play/dice_player.h"
 #include "play/random_player.h"
@@ -23,6 +24,21 @@ protected:
         return static_cast<int>(components()._booster->find_booster_data(type)->_amount);
     }
     void place_last(IVec2 cell) const { player().drag_to_cell(state()._board->_outside.back()._at, cell); }
+
+    /// The most colourful pixel of a button's picture, as the spread of red, green and blue. It looks below the
+    /// middle, where no stock badge covers the picture.
+    [[nodiscard]] float colourfulness(std::string_view id) const {
+        const Rect rect = state().find_control(id)->_rect;
+        const Bitmap picture = driver().shot();
+        float most = 0.0F;
+        for (float y = rect.center().y; y < rect.max().y - rect._size.y / 4.0F; y += 2.0F) {
+            for (float x = rect._min.x + rect._size.x / 4.0F; x < rect.max().x - rect._size.x / 4.0F; x += 2.0F) {
+                const Color pixel = picture.pixel({static_cast<int>(x), static_cast<int>(y)});
+                most = std::max(most, std::max({pixel.r, pixel.g, pixel.b}) - std::min({pixel.r, pixel.g, pixel.b}));
+            }
+        }
+        return most;
+    }
 };
 
 TEST_F(Drawer, TossesOnRequestWithOneDieLeftAndByItselfWithNone) {
@@ -48,12 +64,16 @@ TEST_F(Drawer, ABoosterTileBlocksTheButtonsUntilItIsUsedButALuckyDieDoesNot) {
     place_last({2, 2});
 
     const int hammers = stock(BoosterType::remove_one);
+    const float rockets_in_colour = colourfulness("game/booster_2");
     press("game/booster_0");
     EXPECT_EQ(stock(BoosterType::remove_one), hammers - 1);
-    EXPECT_FALSE(is_enabled("game/booster_1"));
+    EXPECT_FALSE(is_enabled("game/booster_2"));
+    EXPECT_LT(colourfulness("game/booster_2"), 0.1F) << "it looks as blocked as it is";
     place_last({2, 2});
     EXPECT_EQ(state()._board->_cells[2][2]._text, "");
-    EXPECT_TRUE(is_enabled("game/booster_1"));
+    EXPECT_TRUE(is_enabled("game/booster_2"));
+    EXPECT_GT(rockets_in_colour, 0.3F);
+    EXPECT_EQ(colourfulness("game/booster_2"), rockets_in_colour);
 }
 
 TEST_F(Drawer, WhatNoCellTakesSlidesBackToItsPlaceInTheDrawer) {
