@@ -39,4 +39,10 @@ inline constexpr Color yellow{1.0F, 0.92F, 0.016F, 1.0F};
 inline constexpr Color cyan{0.0F, 1.0F, 1.0F, 1.0F};
 } // namespace colors
 
+/// The contrast between two opaque colours, from 1 to 21, as legibility rules measure it.
+[[nodiscard]] float contrast_ratio(Color first, Color second);
+/// The colour, mixed with white as far as it takes to stand out from a dark background by `least`. The background
+/// must be dark enough for white itself to do so.
+[[nodiscard]] Color light_enough_on(Color color, Color background, float least);
+
 } // namespace tw

@@ -53,6 +53,7 @@ PromotionalBoardDefinition make_board(const Kit& kit) {
     panel.add<LayoutGroup>(LayoutGroupDefinition{
         ._direction = Direction::row, ._spacing = space::small, ._padding = Padding::symmetric(space::small, 0.0F)});
     board._promotional_board_panel = &panel;
+    board._promotional_board_color = board_shape._top;
     add_core(kit, board);
     return board;
 }

@@ -3,7 +3,6 @@
 #include "engine/math.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace tw {
 
@@ -12,13 +11,6 @@ namespace {
 constexpr Color night = Color::from_rgb(0x141830);
 /// A little above the 4.5 that text needs, since buttons are shaded and paper is not quite white.
 constexpr float least_contrast = 4.9F;
-
-float luminance(Color color) {
-    const auto linear = [](float channel) {
-        return channel <= 0.04045F ? channel / 12.92F : std::pow((channel + 0.055F) / 1.055F, 2.4F);
-    };
-    return 0.2126F * linear(color.r) + 0.7152F * linear(color.g) + 0.0722F * linear(color.b);
-}
 
 } // namespace
 
@@ -30,11 +22,6 @@ Palette::Palette(Color accent)
       _tint(mix(accent, colors::white, 0.89F)),
       _scrim(_ink.with_alpha(0.62F)),
       _gold(Color::from_rgb(0xFFC53D)) {}
-
-float contrast_ratio(Color first, Color second) {
-    const auto [darker, lighter] = std::minmax({luminance(first), luminance(second)});
-    return (lighter + 0.05F) / (darker + 0.05F);
-}
 
 Color deep_enough_for_white(Color color) {
     while (contrast_ratio(color, colors::white) < least_contrast) {

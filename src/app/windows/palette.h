@@ -24,8 +24,6 @@ struct Palette {
     Color _gold;
 };
 
-/// The contrast between two opaque colours, from 1 to 21.
-[[nodiscard]] float contrast_ratio(Color first, Color second);
 /// The colour, darkened as far as it takes to carry white text.
 [[nodiscard]] Color deep_enough_for_white(Color color);
 

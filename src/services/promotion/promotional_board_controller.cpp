@@ -22,6 +22,8 @@ namespace {
 constexpr float chance_of_loading_in_chinese = 0.05F;
 constexpr Shake board_shake{._strength = Vec3{5.0F, 5.0F, 0.0F}, ._vibrato = 15};
 constexpr Seconds shake_duration = 1s;
+/// What the legibility of text asks for.
+constexpr float least_text_contrast = 4.5F;
 
 /// Answers `is_success`.
 bool log_stage(std::string_view stage, bool is_success) {
@@ -169,12 +171,14 @@ void PromotionalBoardController::shake() const {
     });
 }
 
-/// Of any hue but the blues, which are too dark for the board.
+/// Of any hue but the blues, which are too dark for the board. Deep reds and violets are lightened until they can be
+/// read.
 Color PromotionalBoardController::random_color() const {
     const float hue = random().value() < 0.75F ? random().range(0.0F, 0.54F) : random().range(0.8F, 0.945F);
     const float saturation = random().range(0.75F, 1.0F);
     const float value = random().range(0.9F, 1.0F);
-    return ToolsColors::from_hsv(hue, saturation, value);
+    return light_enough_on(ToolsColors::from_hsv(hue, saturation, value), _definition._promotional_board_color,
+                           least_text_contrast);
 }
 
 void PromotionalBoardController::goto_promotional_app() const {

@@ -23,6 +23,8 @@ struct PromotionalBoardDefinition {
     Node* _promotional_board_core = nullptr;
     Text* _promotional_message = nullptr;
     Image* _promotional_image = nullptr;
+    /// The lightest colour behind the message, which its random colour must stand out from.
+    Color _promotional_board_color = colors::black;
     bool _is_show_board_without_core_when_info_not_available = false;
 
     ContactDetails _contact;

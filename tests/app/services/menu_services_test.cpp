@@ -1,4 +1,6 @@
+#include "app/game_session.h"
 #include "engine/render/bitmap.h"
+#include "engine/text/text.h"
 #include "platform/game_link.h"
 #include "services/share/share.h"
 #include "services_test.h"
@@ -23,12 +25,17 @@ protected:
     }
 };
 
-TEST_F(MenuServices, TheBoardPromotesTheOtherInstalledGames) {
+TEST_F(MenuServices, TheBoardPromotesTheOtherInstalledGamesInLegibleColours) {
     constexpr int visits = 60;
+    constexpr Color board_at_its_lightest = Color::from_rgb(0x181528);
     launch("numbers");
+    const Node& board = *driver().session().scene().root().find("promotion");
     for (int visit = 0; visit < visits; ++visit) {
         for (const char* control : {"main/promotion", "main/settings", "settings/back"}) {
             driver().press(control);
+        }
+        for (const Text* text : board.get_all_in_children<Text>()) {
+            EXPECT_GE(contrast_ratio(text->color(), board_at_its_lightest), 4.5F) << text->text();
         }
     }
     std::set<std::string> promoted;
