@@ -173,6 +173,11 @@ void build_levels_window(SceneContext& context) {
     context._components._ui_control_levels = &levels;
     context._components._ui_controller->_window_levels = &window;
 
+    if (context._game._features.is_support(Feature::build_flavor_ardrell)) {
+        for (const LevelData& level : context._game._all_levels._levels_sequences.at(0)._levels_data) {
+            levels._first_mode_level_labels.push_back(board_size_label(level));
+        }
+    }
     levels._ui_window_top_title = &kit.header(window, {}, "levels/back", [&levels] { levels.button_levels_back(); });
     Node& page = kit.page(window);
     add_tabs(kit, page, context._game, levels);

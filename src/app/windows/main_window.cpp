@@ -100,13 +100,10 @@ private:
     }
 
     void add_board_sizes(Node& row) const {
-        constexpr int frame = 2;
         int level_id = 0;
         for (const LevelData& level : _game._all_levels._levels_sequences.at(0)._levels_data) {
-            const BoardDataForLevel& board = *level.board_data;
-            add_choice(row, level_id++,
-                       fmt::format("{}×{}", board._horizontal_size - frame, board._vertical_size - frame),
-                       font_size::heading, &UIControlMain::button_main_select_level_from_first_game_mode);
+            add_choice(row, level_id++, board_size_label(level), font_size::heading,
+                       &UIControlMain::button_main_select_level_from_first_game_mode);
         }
     }
 
@@ -211,6 +208,12 @@ private:
 };
 
 } // namespace
+
+std::string board_size_label(const LevelData& level) {
+    constexpr int frame = 2;
+    const BoardDataForLevel& board = *level.board_data;
+    return fmt::format("{}×{}", board._horizontal_size - frame, board._vertical_size - frame);
+}
 
 void build_main_window(SceneContext& context) {
     MainWindow{context}.build();

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <string>
+
 namespace tw {
 
+struct LevelData;
 struct SceneContext;
 
 /// Builds the interface themes, the window manager and the windows that every game has. Builders that add windows,
@@ -17,6 +20,9 @@ void build_achievements_window(SceneContext& context);
 void build_failure_window(SceneContext& context);
 void build_before_ads_window(SceneContext& context);
 void build_help_page(SceneContext& context);
+
+/// What the main menu calls a level of a game that offers a button for each board size: its columns by its rows.
+[[nodiscard]] std::string board_size_label(const LevelData& level);
 
 /// Whether the game has something to earn.
 [[nodiscard]] bool has_achievements(const SceneContext& context);

@@ -21,7 +21,7 @@ void rebind(Button& button, std::string id, const Callback& action) {
 } // namespace
 
 void LevelCell::fill(const LevelDataPooled& row) {
-    _text_level_index->set_text(std::to_string(row._level_index));
+    _text_level_index->set_text(row._label.empty() ? std::to_string(row._level_index) : row._label);
     _next_to_play_mark->set_active(row._is_next_to_play);
     rebind(*_button, fmt::format("levels/level_{}", row._level_index - 1), row._action_on_click);
 }

@@ -17,6 +17,8 @@ class UILevelResultControl;
 struct LevelDataPooled {
     /// Counted from 1.
     int _level_index = 1;
+    /// Shown in place of the index when there is one.
+    std::string _label;
     std::uint32_t _levels_won = 0;
     std::uint32_t _levels_played = 0;
     /// The best so far.

@@ -13,6 +13,7 @@
 #include "ui/windows/ui_controller.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tw {
 
@@ -84,6 +85,9 @@ void UIControlLevels::fill_level_cell(Node& cell, int level_id) {
         row._levels_won = score->_play_victories;
         row._levels_played = score->_play_attempts;
         row._result = score->_victory_with_maximum_result._result;
+    }
+    if (mode == GameMode::GAME_MODE_FIRST && std::cmp_less(level_id, _first_mode_level_labels.size())) {
+        row._label = _first_mode_level_labels[static_cast<std::size_t>(level_id)];
     }
     cell.get<LevelCell>()->fill(row);
 }

@@ -5,6 +5,7 @@
 #include "services/ads/ads_loading_status.h"
 #include "ui/windows/ui_window.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -49,6 +50,8 @@ public:
     Text* _ui_text_chapter = nullptr;
     Node* _ui_chapters_navigation_panel = nullptr;
     Text* _ui_window_top_title = nullptr;
+    /// Names that the main menu also gives the first mode's levels, such as board sizes; empty for plain numbers.
+    std::vector<std::string> _first_mode_level_labels;
     /// Tells the tabs which of them is in front.
     Signal<GameMode> _on_game_mode_shown;
 
