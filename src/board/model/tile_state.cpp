@@ -1,6 +1,7 @@
 #include "board/model/tile_state.h"
 
 #include "engine/log.h"
+#include "engine/utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -23,15 +24,11 @@ constexpr std::array<std::pair<TileType, std::string_view>, 6> keywords{{
     {TileType::tile_vacant, TileState::tile_value_vacant},
 }};
 
-bool starts_code_point(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U;
-}
-
 /// Where the code point after the one at `offset` begins.
 std::size_t next_code_point(std::string_view text, std::size_t offset) {
     do {
         ++offset;
-    } while (offset < text.size() && !starts_code_point(text[offset]));
+    } while (offset < text.size() && !utf8::starts_code_point(text[offset]));
     return std::min(offset, text.size());
 }
 
@@ -158,7 +155,7 @@ bool TileState::tile_value_is_letter(std::string_view text) {
 }
 
 bool TileState::tile_value_is_line(std::string_view text) {
-    return std::count_if(text.begin(), text.end(), starts_code_point) == 2;
+    return std::count_if(text.begin(), text.end(), utf8::starts_code_point) == 2;
 }
 
 bool TileState::tile_value_is_belong_to_opponent(std::string_view text) {

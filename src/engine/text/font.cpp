@@ -5,7 +5,7 @@
 #include "engine/log.h"
 #include "engine/render/texture.h"
 #include "engine/text/fonts.h"
-#include "engine/text/utf8.h"
+#include "engine/utf8.h"
 
 #include <algorithm>
 

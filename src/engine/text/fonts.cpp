@@ -3,7 +3,7 @@
 #include "engine/content.h"
 #include "engine/glyphs/font_files.h"
 #include "engine/log.h"
-#include "engine/text/utf8.h"
+#include "engine/utf8.h"
 
 #include <algorithm>
 #include <charconv>

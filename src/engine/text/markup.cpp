@@ -1,6 +1,6 @@
 #include "engine/text/markup.h"
 
-#include "engine/text/utf8.h"
+#include "engine/utf8.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #include "engine/text/text.h"
 
-#include "engine/text/utf8.h"
+#include "engine/utf8.h"
 #include "engine/widgets/rect_transform.h"
 
 #include <glm/common.hpp>

@@ -3,7 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/text/font.h"
 #include "engine/text/text.h"
-#include "engine/text/utf8.h"
+#include "engine/utf8.h"
 #include "engine/widgets/control_list.h"
 
 #include <glm/common.hpp>

@@ -1,7 +1,7 @@
 #include "engine/widgets/text_field.h"
 
 #include "engine/text/text.h"
-#include "engine/text/utf8.h"
+#include "engine/utf8.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/event_system.h"
 #include "engine/widgets/image.h"

@@ -1,5 +1,7 @@
 #include "platform/notifications/calendar_file.h"
 
+#include "engine/utf8.h"
+
 #include <fmt/core.h>
 
 namespace tw {
@@ -38,10 +40,9 @@ std::string escaped(std::string_view text) {
 
 /// A long line goes on after a space in the next, and is never cut inside a character.
 void add_line(std::string& document, std::string_view line) {
-    const auto is_continuation = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U; };
     while (line.size() >= longest_line) {
         std::size_t cut = longest_line - 1;
-        while (cut > 1 && is_continuation(line[cut])) {
+        while (cut > 1 && !utf8::starts_code_point(line[cut])) {
             --cut;
         }
         document.append(line.substr(0, cut)).append("\r\n ");

@@ -1,6 +1,6 @@
 #include "presentation/text_effects/text_effect_word_changed.h"
 
-#include "engine/text/utf8.h"
+#include "engine/utf8.h"
 #include "presentation/text_effects/animations.h"
 
 #include <algorithm>

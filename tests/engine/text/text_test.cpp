@@ -1,6 +1,6 @@
 #include "engine/text/char_tweener.h"
 #include "engine/text/font.h"
-#include "engine/text/utf8.h"
+#include "engine/utf8.h"
 #include "engine/widgets/rect_transform.h"
 #include "support/scene_test.h"
 

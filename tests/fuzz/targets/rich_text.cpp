@@ -1,5 +1,5 @@
 #include "engine/text/text_layout.h"
-#include "engine/text/utf8.h"
+#include "engine/utf8.h"
 #include "fuzz/targets/targets.h"
 
 #include <cmath>

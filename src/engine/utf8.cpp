@@ -1,4 +1,4 @@
-#include "engine/text/utf8.h"
+#include "engine/utf8.h"
 
 #include <array>
 
@@ -33,11 +33,10 @@ char32_t take(std::string_view& text) {
     }
     char32_t code_point = lead - lead_marks[more];
     for (const char byte : text.substr(0, more)) {
-        const unsigned bits = static_cast<unsigned char>(byte);
-        if ((bits & ~payload_mask) != continuation_mark) {
+        if (starts_code_point(byte)) {
             return replacement;
         }
-        code_point = (code_point << payload_bits) | (bits & payload_mask);
+        code_point = (code_point << payload_bits) | (static_cast<unsigned char>(byte) & payload_mask);
     }
     if (code_point < least_code_points[more] || !is_scalar(code_point)) {
         return replacement;
