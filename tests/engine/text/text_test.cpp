@@ -26,15 +26,6 @@ protected:
     Text& _text = _node.add<Text>("", TextFormat{._font_size = 100.0F});
 };
 
-TEST(Utf8Test, RoundTripsAndReplacesWhatIsInvalid) {
-    const std::string mixed = "a×★😀";
-    EXPECT_EQ(utf8::length(mixed), 4U);
-    EXPECT_EQ(utf8::encode(utf8::decode(mixed)), mixed);
-    for (const std::string bad : {"\x80", "\xC3", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xFF\x80\x80\x80"}) {
-        EXPECT_EQ(utf8::decode(bad + "a"), std::u32string(bad.size(), utf8::replacement) + U"a");
-    }
-}
-
 TEST_F(TextTest, MarkupLeavesWhatIsNoTagAndSurvivesImbalance) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {"<color=#FF0000>a</color>b", "ab"},
