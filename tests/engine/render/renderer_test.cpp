@@ -125,10 +125,27 @@ TEST_F(DrawingTest, APictureDrawnOnceIsReadBackTheSameFromTheCache) {
     const auto long_ago = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
     std::filesystem::last_write_time(entry.path(), long_ago);
 
-    EXPECT_EQ(draw_anew()._bytes, drawn._bytes);
+    EXPECT_TRUE(draw_anew()._bytes == drawn._bytes);
     EXPECT_GT(std::filesystem::last_write_time(entry.path()), long_ago);
     _picture = drawn;
     EXPECT_TRUE(looks_like(color_at({0, 0}), {0.7F, 0.37F, 0}));
+}
+
+TEST_F(DrawingTest, TheFirstFramesLookTheSameThoughTheyLeaveCompilesForLater) {
+    const TemporaryFolder folder;
+    std::ofstream{folder.path() / "a.svg"} << R"svg(<svg width="40" height="40" data-pixels-per-unit="8">
+        <linearGradient id="g"><stop offset="0" stop-color="#f00"/><stop offset="1" stop-color="#00f"/></linearGradient>
+        <rect width="40" height="40" rx="6" fill="url(#g)" opacity="0.8"/></svg>)svg";
+    node_at({-2, 3, 0}).add<ShapeRenderer>(square(5, colors::cyan));
+    node_at({2, -2, 0}).add<SpriteRenderer>(Assets{ContentFolders{{folder.path()}}}.sprite("a.svg"));
+    node_at({0, 0, -1}).add<FieldPatch>()._field->write({0, 0}, {2, 2}, std::array<std::uint8_t, 4>{0, 160, 255, 90});
+    draw();
+    const Bitmap first = _picture;
+    for (int frame = 0; frame < 3; ++frame) {
+        _scene.mark_changed();
+        draw();
+    }
+    EXPECT_TRUE(_picture._bytes == first._bytes);
 }
 
 TEST_F(DrawingTest, AWriteToADistanceFieldReachesTheScreen) {

@@ -50,7 +50,7 @@ unsigned variant_of(const Piece& piece, const Material& material, const PassUnif
 } // namespace
 
 void Painter::begin_frame() {
-    _programs.forget_dead();
+    _programs.begin_frame();
     _textures.forget_dead();
     _geometry.forget_dead();
     _draw_call_count = 0;

@@ -127,12 +127,22 @@ void Program::apply(const Material& material, GpuTextures& textures) const {
     }
 }
 
+void Programs::begin_frame() {
+    _variants.forget_dead();
+    _has_compiled_this_frame = false;
+}
+
 const Program& Programs::get(const Shader* shader, unsigned variant) {
     const Shader& source = shader != nullptr ? *shader : *_assets.shader("flat");
     std::map<unsigned, Program>& variants = _variants[source];
     if (const auto found = variants.find(variant); found != variants.end()) {
         return found->second;
     }
+    const bool is_flat_variant = (variant & ~fill::any) == 0;
+    if (shader == nullptr && is_flat_variant && variant != fill::any && _has_compiled_this_frame) {
+        return get(nullptr, fill::any);
+    }
+    _has_compiled_this_frame = true;
     const std::string header = header_of(variant);
     const std::string vertex = header + _assets.shader("vertex")->source();
     const std::string fragment = header + _assets.shader("prelude")->source() + "#line 1\n" + source.source();

@@ -49,11 +49,17 @@ private:
 };
 
 /// Compiles the variants of shaders as they come to be needed.
+///
+/// A compile takes milliseconds, and many more where a processor stands in for the graphics card. So once a frame
+/// has compiled a program, flat things that want a variant of the default shader not yet compiled are drawn with its
+/// variant for any fill, which gives the same picture, and a later frame compiles the one they want. The first frame
+/// comes sooner that way.
 class Programs {
 public:
     Programs() = default;
 
-    void forget_dead() { _variants.forget_dead(); }
+    /// Call it before each frame.
+    void begin_frame();
     /// Without a shader, the one that draws sprites, glyphs and shapes.
     [[nodiscard]] const Program& get(const Shader* shader, unsigned variant);
     /// Where the renderer's own shaders come from.
@@ -62,6 +68,7 @@ public:
 private:
     Assets _assets{ContentFolders::common()};
     GpuCache<Shader, std::map<unsigned, Program>> _variants;
+    bool _has_compiled_this_frame = false;
 };
 
 } // namespace tw
