@@ -25,8 +25,7 @@ std::string text_of(const TileStatePtr& state) {
 } // namespace
 
 Vec2 BoardPlayer::at(IVec2 cell) const {
-    const Vec2 from_bottom = control().from_tile_position_in_board_to_screen(cell);
-    return {from_bottom.x, static_cast<float>(control().scene().screen()._size.y) - from_bottom.y};
+    return flip_vertically(control().scene(), control().from_tile_position_in_board_to_screen(cell));
 }
 
 Vec2 BoardPlayer::finger_for_drag(Vec2 point) const {

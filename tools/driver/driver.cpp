@@ -113,8 +113,7 @@ Bitmap Driver::shot() {
 }
 
 void Driver::point(PointerEdge edge, Vec2 position) {
-    const auto height = static_cast<float>(_session.scene().screen()._size.y);
-    send(PointerInput{edge, {position.x, height - position.y}});
+    send(PointerInput{edge, flip_vertically(_session.scene(), position)});
 }
 
 void Driver::send(InputEvent event) {

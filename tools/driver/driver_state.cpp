@@ -30,16 +30,12 @@
 namespace tw {
 namespace {
 
-Vec2 from_top_left(const Scene& scene, Vec2 on_screen) {
-    return {on_screen.x, static_cast<float>(scene.screen()._size.y) - on_screen.y};
-}
-
-Rect from_top_left(const Scene& scene, const Rect& on_screen) {
-    return {from_top_left(scene, Vec2{on_screen._min.x, on_screen.max().y}), on_screen._size};
+Rect flip_rect_vertically(const Scene& scene, const Rect& on_screen) {
+    return {flip_vertically(scene, Vec2{on_screen._min.x, on_screen.max().y}), on_screen._size};
 }
 
 Vec2 place_of(GameSession& session, const Node& node) {
-    return from_top_left(session.scene(), Vec2{session.components()._main_camera->world_to_screen(node.position())});
+    return flip_vertically(session.scene(), Vec2{session.components()._main_camera->world_to_screen(node.position())});
 }
 
 std::vector<std::string> observe_popups(GameSession& session) {
@@ -65,7 +61,8 @@ std::vector<DriverState::Control> observe_controls(Scene& scene) {
     std::vector<DriverState::Control> controls;
     for (const ListedControl& control : list_controls(scene)) {
         if (!control._is_covered && !control._is_clipped_away) {
-            controls.push_back({control._id, control._text, from_top_left(scene, control._rect), control._is_enabled});
+            controls.push_back(
+                {control._id, control._text, flip_rect_vertically(scene, control._rect), control._is_enabled});
         }
     }
     return controls;
@@ -74,7 +71,7 @@ std::vector<DriverState::Control> observe_controls(Scene& scene) {
 std::vector<DriverState::Label> observe_texts(Scene& scene) {
     std::vector<DriverState::Label> texts;
     for (const VisibleText& text : list_visible_texts(scene)) {
-        texts.push_back({text._text, from_top_left(scene, text._rect)});
+        texts.push_back({text._text, flip_rect_vertically(scene, text._rect)});
     }
     return texts;
 }
@@ -114,7 +111,7 @@ std::optional<DriverState::Board> observe_board(GameSession& session) {
         const TileStatePtr tile = cells.board_get_tile(position);
         board._cells[position.y].push_back(
             {cell_text(tile),
-             from_top_left(session.scene(), control->from_tile_position_in_board_to_screen(position))});
+             flip_vertically(session.scene(), control->from_tile_position_in_board_to_screen(position))});
     }
     for (const TileData& tile : control->_outside_tiles_list) {
         if (tile._tile_control) {
@@ -184,6 +181,10 @@ DriverState observe(GameSession& session) {
             ._map = observe_map(session),
             ._cube = observe_cube(session.components()),
             ._live = {scene.node_count(), scene.system<Tweens>().count(), scene.routines().count()}};
+}
+
+Vec2 flip_vertically(const Scene& scene, Vec2 position) {
+    return {position.x, static_cast<float>(scene.screen()._size.y) - position.y};
 }
 
 } // namespace tw

@@ -11,6 +11,7 @@
 namespace tw {
 
 class GameSession;
+class Scene;
 
 /// What a player can see of a running game. Positions are pixels from the top left, as in a screenshot.
 struct DriverState {
@@ -83,5 +84,9 @@ struct DriverState {
 
 /// Everything but `_opened` and `_errors`, which the scene does not know.
 [[nodiscard]] DriverState observe(GameSession& session);
+
+/// The scene counts screen pixels from the bottom left, and a screenshot from the top left. This turns either into
+/// the other.
+[[nodiscard]] Vec2 flip_vertically(const Scene& scene, Vec2 position);
 
 } // namespace tw
