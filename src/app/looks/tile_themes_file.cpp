@@ -109,7 +109,7 @@ public:
         const std::shared_ptr<Material> material = soft_material(colors::white, booster_smoothness);
         std::vector<std::pair<BoosterPhysicalData, MakeMesh>> looks;
         for (const Data& data : list.items()) {
-            looks.emplace_back(BoosterPhysicalData{._booster_type = booster_type(data["type"]),
+            looks.emplace_back(BoosterPhysicalData{._booster_type = read_booster_type(data["type"]),
                                                    ._materials = {material},
                                                    ._rotation = data.get("rotation", Vec3{0.0F}),
                                                    ._collider_size = booster_collider_size},
@@ -134,14 +134,6 @@ private:
         return {._add_to = [record](AppearancePropertiesForTile& theme) { theme.add(record); },
                 ._picture = std::move(picture),
                 ._picture_color = picture_color};
-    }
-
-    static BoosterType booster_type(const Data& name) {
-        return name.as_one_of<BoosterType>({{"remove_one", BoosterType::remove_one},
-                                            {"remove_bunch_close", BoosterType::remove_bunch_close},
-                                            {"remove_line", BoosterType::remove_line},
-                                            {"remove_column", BoosterType::remove_column},
-                                            {"double_points", BoosterType::double_points}});
     }
 
     static MakeMesh booster_mesh(const Data& name) {
