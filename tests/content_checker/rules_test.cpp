@@ -31,6 +31,11 @@ const BadLevel bad_levels[] = {
     {"words-swap", "| x q z |", "a board that is written solved"},
     {"words-place", "| g o |", "more than 2 tiles"},
     {"words-place", "| *c a t |", "no immovable tile"},
+    // The board alone would fit; the tiles placed from below it would not.
+    {"words-place",
+     "| c o d e |\n| s h i p |\n| c r a b |\n| w a v e |\n| c o v e |\n| s a n d |\n"
+     "| r e e f |\n| t i d e |\n| s a i l |\n| f o a m |\n| g u l l |\n| k e e l |",
+     "a board that fits the screen"},
     {"lines-swap", "| rd ld |\n| ru lu |", "a board that is written solved"},
     {"lines-swap", "| er el xx |", "a line piece"},
     {"groups-swap", "| 8 8 8 1 1 1 |", "a number below 8"},

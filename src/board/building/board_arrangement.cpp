@@ -16,13 +16,6 @@
 
 namespace tw {
 
-namespace {
-
-/// The room that is kept free on each side of the board.
-constexpr float board_margin = tile_half_pitch * 0.5F;
-
-} // namespace
-
 BoardArrangement::BoardArrangement(BoardObjectsControl& board, float align_vertical_from_top)
     : _board(board), _align_vertical_from_top(align_vertical_from_top) {
     // A frame later, so that the camera has followed the new screen.

@@ -21,6 +21,9 @@ inline constexpr float tile_half_pitch = tile_pitch * 0.5F;
     return {round_to_int(local_position.x / tile_pitch), round_to_int(-local_position.y / tile_pitch)};
 }
 
+/// The room that is kept free on each side of the board.
+inline constexpr float board_margin = tile_half_pitch * 0.5F;
+
 /// What can be seen of a board, under the board holder. A frame of border cells shows only its inner half.
 struct BoardExtent {
     Vec2 _size{0.0F};

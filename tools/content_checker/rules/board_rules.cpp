@@ -1,10 +1,10 @@
+#include "board/building/board_geometry.h"
 #include "board/rules/solution_verifier.h"
 #include "content_checker/rules/board_survey.h"
 #include "content_checker/rules/rules.h"
 
 #include <fmt/core.h>
 
-#include <cmath>
 #include <map>
 
 namespace tw {
@@ -16,11 +16,6 @@ constexpr float screen_width = 1080.0F;
 constexpr float height_below_top_bar = 1600.0F;
 constexpr float story_height = 420.0F;
 constexpr float smallest_touch_target = 96.0F;
-
-// The board, in cells.
-constexpr float frame_and_margin = 1.5F;
-constexpr float outside_pitch = 1.1F;
-constexpr float outside_margin = 1.1F;
 
 /// Beyond this a sliding board takes thousands of steps to shuffle, and is no more likely to end up solved.
 constexpr float hardest_shuffle_tried = 0.6F;
@@ -37,17 +32,16 @@ void check_solved_and_unsolved(GameCheck& check, const CheckedLevel& level, Solu
     }
 }
 
-/// The camera fits the board and the tiles below it on the screen; they must stay large enough to touch.
+/// The camera fits the board and the tiles below it on the screen, as the game lays them out; they must stay large
+/// enough to touch.
 void check_fits_screen(GameCheck& check, const CheckedLevel& level) {
-    const float width = static_cast<float>(level._board.board_size_horizontal() - 2) + frame_and_margin;
-    float height = static_cast<float>(level._board.board_size_vertical() - 2) + frame_and_margin;
+    Vec2 size = calculate_accurate_board_size_in_world_units(level._board)._size + 2.0F * board_margin;
     if (check.has(Feature::outside_list)) {
-        const auto outside_tiles = static_cast<float>(build_level(check.game(), level, 1.0F)._outside_tiles);
-        const float per_line = std::floor((width - 0.6F) / outside_pitch);
-        height += outside_margin + outside_pitch * std::ceil(outside_tiles / per_line);
+        const int outside_tiles = build_level(check.game(), level, 1.0F)._outside_tiles;
+        size.y += calculate_outside_list_sizes(outside_tiles, size.x)._size.y;
     }
     const float room = height_below_top_bar - (check.has(Feature::feature_pellamy) ? story_height : 0.0F);
-    const float cell = std::min(screen_width / width, room / height);
+    const float cell = tile_pitch * std::min(screen_width / size.x, room / size.y);
     check.expect(
         cell >= smallest_touch_target, level,
         fmt::format("a board that fits the screen with cells of {} pixels, not {:.0f}", smallest_touch_target, cell));
