@@ -78,6 +78,9 @@ TEST_F(LooksTest, AChoiceRestylesTheTilesItConcernsAndIsKept) {
 
 class LooksOfGame : public LooksTest, public testing::WithParamInterface<std::string> {
 protected:
+    /// A quarter of the pixels is much quicker to draw in software, and a row that changes nothing still fails.
+    LooksOfGame() { _options._size = {270, 480}; }
+
     void open_level(std::size_t mode, std::size_t level) const {
         components()._gameplay_manager->from_ui_callback_level_choose(
             [](const AdsLoadingStatus&) {}, static_cast<GameMode>(mode), static_cast<int>(level));
