@@ -53,7 +53,7 @@ protected:
     }
 };
 
-TEST_F(SettingsTest, every_choice_of_looks_is_kept_across_a_restart) {
+TEST_F(SettingsTest, EveryChoiceOfLooksIsKeptAcrossARestart) {
     const std::vector<std::pair<std::string, std::vector<std::string>>> rows_by_game{
         {"numbers", {"theme", "tile_shape", "frame_color", "surface", "text_color", "font"}},
         {"dice-duel", {"dice_shape", "dots_color", "fixed_tiles"}},
@@ -75,7 +75,7 @@ TEST_F(SettingsTest, every_choice_of_looks_is_kept_across_a_restart) {
     }
 }
 
-TEST_F(SettingsTest, a_volume_slider_switches_its_sound_on_and_both_are_kept) {
+TEST_F(SettingsTest, AVolumeSliderSwitchesItsSoundOnAndBothAreKept) {
     open_settings_of("numbers");
     press("settings/music");
     press("settings/sound");
@@ -92,7 +92,7 @@ TEST_F(SettingsTest, a_volume_slider_switches_its_sound_on_and_both_are_kept) {
     EXPECT_TRUE(save().get_audio_effects_pause()) << "showing the saved volume must not switch the sound on";
 }
 
-TEST_F(SettingsTest, the_time_shows_in_the_level_that_the_back_key_returns_to) {
+TEST_F(SettingsTest, TheTimeShowsInTheLevelThatTheBackKeyReturnsTo) {
     launch("numbers");
     press("main/play_0");
     close_popups();
@@ -112,7 +112,7 @@ TEST_F(SettingsTest, the_time_shows_in_the_level_that_the_back_key_returns_to) {
     EXPECT_TRUE(save().get_time_on_screen_is_show());
 }
 
-TEST_F(SettingsTest, showing_a_saved_reminder_leaves_it_as_it_is) {
+TEST_F(SettingsTest, ShowingASavedReminderLeavesItAsItIs) {
     launch("numbers");
     const NotificationTime odd_time{._hour = 7, ._minute = 32, ._is_on = false};
     week()._notification_time_for_week[2] = odd_time;
@@ -128,7 +128,7 @@ TEST_F(SettingsTest, showing_a_saved_reminder_leaves_it_as_it_is) {
     EXPECT_FALSE(week()._is_enabled || are_reminders_changed());
 }
 
-TEST_F(SettingsTest, editing_a_time_switches_its_day_and_the_reminders_on) {
+TEST_F(SettingsTest, EditingATimeSwitchesItsDayAndTheRemindersOn) {
     open_settings_of("numbers");
     scroll_to_the_end();
     press("settings/reminders");
@@ -148,7 +148,7 @@ TEST_F(SettingsTest, editing_a_time_switches_its_day_and_the_reminders_on) {
     EXPECT_EQ(week()._notification_time_for_week[6], shown);
 }
 
-TEST_F(SettingsTest, five_taps_on_the_version_show_the_frame_rate) {
+TEST_F(SettingsTest, FiveTapsOnTheVersionShowTheFrameRate) {
     open_settings_of("numbers");
     scroll_to_the_end();
     for (int tap = 0; tap < 5; ++tap) {

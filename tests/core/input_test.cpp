@@ -70,7 +70,7 @@ protected:
     std::string _record;
 };
 
-TEST_F(InputTest, a_touch_reaches_the_nearest_blocker_and_everything_that_does_not_block) {
+TEST_F(InputTest, ATouchReachesTheNearestBlockerAndEverythingThatDoesNotBlock) {
     touchable("far", 9, false);
     touchable("hidden", 7, true);
     touchable("displaced", 5, false);
@@ -85,7 +85,7 @@ TEST_F(InputTest, a_touch_reaches_the_nearest_blocker_and_everything_that_does_n
     EXPECT_EQ(_record, "+near+tile+far-near-tile-far");
 }
 
-TEST_F(InputTest, each_event_counts_with_its_own_edge_and_place) {
+TEST_F(InputTest, EachEventCountsWithItsOwnEdgeAndPlace) {
     Node& tile = touchable("tile", 5, true);
     _scene.system<Input>().push(PointerInput{PointerEdge::down, middle, PointerDevice::touch});
     send(PointerInput{PointerEdge::up, corner, PointerDevice::touch});
@@ -101,14 +101,14 @@ TEST_F(InputTest, each_event_counts_with_its_own_edge_and_place) {
     EXPECT_EQ(_record, "");
 }
 
-TEST_F(InputTest, the_interface_hides_the_scene) {
+TEST_F(InputTest, TheInterfaceHidesTheScene) {
     touchable("tile", 5, true);
     box({{0, 0}, {1080, 1920}}).add<HitArea>();
     tap(middle);
     EXPECT_EQ(_record, "");
 }
 
-TEST_F(InputTest, two_quick_back_presses_quit_whatever_the_date_does) {
+TEST_F(InputTest, TwoQuickBackPressesQuitWhateverTheDateDoes) {
     back();
     run_for(1.6s);
     _clock.set_utc_now(_clock.utc_now() - 1h);
@@ -119,7 +119,7 @@ TEST_F(InputTest, two_quick_back_presses_quit_whatever_the_date_does) {
     EXPECT_EQ(_application._quits, 1);
 }
 
-TEST_F(InputTest, attached_buttons_take_the_back_key_even_when_they_decline) {
+TEST_F(InputTest, AttachedButtonsTakeTheBackKeyEvenWhenTheyDecline) {
     Button& first = attached_button("a");
     Button& second = attached_button("b");
     first._on_click.connect([&] { first.node().set_active(false); });
@@ -144,7 +144,7 @@ struct ActionCounter final : InfrastructureInputActions::ITouchActions, Infrastr
     std::string _heard;
 };
 
-TEST_F(InputTest, only_the_latest_receiver_of_an_enabled_map_hears_the_admitted_controls) {
+TEST_F(InputTest, OnlyTheLatestReceiverOfAnEnabledMapHearsTheAdmittedControls) {
     InfrastructureInputActions actions{_scene.system<Input>()};
     ActionCounter first;
     ActionCounter second;
@@ -172,7 +172,7 @@ TEST_F(InputTest, only_the_latest_receiver_of_an_enabled_map_hears_the_admitted_
     EXPECT_EQ(first._heard, "");
 }
 
-TEST_F(InputTest, an_asset_finds_its_own_actions_and_bindings) {
+TEST_F(InputTest, AnAssetFindsItsOwnActionsAndBindings) {
     InfrastructureInputActions actions{_scene.system<Input>()};
     InfrastructureInputActions others{_scene.system<Input>()};
     const InputActionAsset& asset = actions.asset();
@@ -187,7 +187,7 @@ TEST_F(InputTest, an_asset_finds_its_own_actions_and_bindings) {
     EXPECT_EQ(asset.find_binding({._path = "<Mouse>/leftButton", ._action = "Esc"}), nullptr);
 }
 
-TEST_F(InputTest, screen_metrics_convert_by_axis_or_by_width) {
+TEST_F(InputTest, ScreenMetricsConvertByAxisOrByWidth) {
     const auto& info = _scene.root().add<ScreenInfo>(_components, *_components._main_camera);
     _scene.set_screen({{540, 1200}, 420.0F});
     EXPECT_EQ(info.rect_size_on_screen_convert_from_default_size_to_current_in_pixels({540, 960}), Vec2(270, 600));

@@ -20,7 +20,7 @@ protected:
     DebugInProduction& _switch = _scene.root().add<DebugInProduction>(_overlay);
 };
 
-TEST_F(OverlayTest, the_last_five_presses_must_lie_within_three_seconds) {
+TEST_F(OverlayTest, TheLastFivePressesMustLieWithinThreeSeconds) {
     step();
     press(4, 800ms);
     _clock.set_utc_now(_clock.utc_now() - 1h);
@@ -38,7 +38,7 @@ TEST_F(OverlayTest, the_last_five_presses_must_lie_within_three_seconds) {
     EXPECT_FALSE(_label.is_enabled());
 }
 
-TEST_F(OverlayTest, it_counts_drawn_frames_and_shows_when_the_measurement_began) {
+TEST_F(OverlayTest, ItCountsDrawnFramesAndShowsWhenTheMeasurementBegan) {
     step();
     _clock.advance(187'900ms);
     _overlay.run(true);

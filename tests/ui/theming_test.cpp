@@ -55,7 +55,7 @@ protected:
     UICustomizationManager& _manager = _scene.root().add<UICustomizationManager>(_components, make_themes());
 };
 
-TEST_F(ThemingTest, a_choice_skins_what_shows_now_and_the_rest_when_it_shows) {
+TEST_F(ThemingTest, AChoiceSkinsWhatShowsNowAndTheRestWhenItShows) {
     const auto& shown = themed_button(UICustomizationElementType::button_short);
     const auto& hidden = themed_button(UICustomizationElementType::button_short);
     auto& dropdown = box({}).add<Dropdown>();
@@ -73,14 +73,14 @@ TEST_F(ThemingTest, a_choice_skins_what_shows_now_and_the_rest_when_it_shows) {
     EXPECT_EQ(shown_color(hidden), colors::cyan);
 }
 
-TEST_F(ThemingTest, a_saved_index_outside_the_list_gives_the_default) {
+TEST_F(ThemingTest, ASavedIndexOutsideTheListGivesTheDefault) {
     _save.record_theme_ui(4'000'000'000U, false);
     _manager.theme_load_ui();
     EXPECT_EQ(_manager.selected_index(), 1);
     EXPECT_TRUE(_log.contains("4000000000"));
 }
 
-TEST_F(ThemingTest, a_custom_colour_wins_over_a_name_and_a_name_over_the_text) {
+TEST_F(ThemingTest, ACustomColourWinsOverANameAndANameOverTheText) {
     _manager.theme_change(0);
     auto& element = themed_button(UICustomizationElementType::button_long);
     EXPECT_EQ(shown_color(element), play_color);
@@ -95,7 +95,7 @@ TEST_F(ThemingTest, a_custom_colour_wins_over_a_name_and_a_name_over_the_text) {
     EXPECT_EQ(shown_color(element), colors::white);
 }
 
-TEST_F(ThemingTest, paddings_are_scaled_once_the_control_has_a_size) {
+TEST_F(ThemingTest, PaddingsAreScaledOnceTheControlHasASize) {
     _manager.theme_change(0);
     const auto& element = themed_button(UICustomizationElementType::button_short, {0, 100});
     const RectTransform& label = rect_of(element.parts()._text_component->node());
@@ -105,7 +105,7 @@ TEST_F(ThemingTest, paddings_are_scaled_once_the_control_has_a_size) {
     EXPECT_EQ(label.offset_max(), Vec2(-40, 0));
 }
 
-TEST_F(ThemingTest, a_slider_that_starts_soft_disabled_is_skinned_and_grey) {
+TEST_F(ThemingTest, ASliderThatStartsSoftDisabledIsSkinnedAndGrey) {
     _manager.theme_change(0);
     Node& node = box({{0, 0}, {400, 100}});
     node.set_active(false);

@@ -21,7 +21,7 @@ protected:
     Components _components;
 };
 
-TEST_F(WidgetsTest, a_button_gives_its_dimmed_children_their_alphas_back) {
+TEST_F(WidgetsTest, AButtonGivesItsDimmedChildrenTheirAlphasBack) {
     auto& button = box({}).add<ButtonWithChildren>();
     Image& icon = create_image(button.node(), "icon", {}, {}, colors::white.with_alpha(0.8F));
     button.add_child_image(icon, 0.3F);
@@ -33,7 +33,7 @@ TEST_F(WidgetsTest, a_button_gives_its_dimmed_children_their_alphas_back) {
     EXPECT_EQ(icon.color().a, 0.8F);
 }
 
-TEST_F(WidgetsTest, sliding_onto_a_button_counts_as_pressing_it_but_hovering_does_not) {
+TEST_F(WidgetsTest, SlidingOntoAButtonCountsAsPressingItButHoveringDoesNot) {
     Node& node = box({{0, 0}, {100, 100}});
     node.add<HitArea>();
     int presses = 0;
@@ -48,7 +48,7 @@ TEST_F(WidgetsTest, sliding_onto_a_button_counts_as_pressing_it_but_hovering_doe
     EXPECT_EQ(presses, 2);
 }
 
-TEST_F(WidgetsTest, the_top_bar_hides_after_a_wait_and_again_after_it_was_called_back) {
+TEST_F(WidgetsTest, TheTopBarHidesAfterAWaitAndAgainAfterItWasCalledBack) {
     Image& opener = box({}).add<Image>();
     const ButtonsBarTopSlideDefinition parts{._is_auto_hide = true,
                                              ._rect_transform = &rect_of(box({})),
@@ -69,7 +69,7 @@ TEST_F(WidgetsTest, the_top_bar_hides_after_a_wait_and_again_after_it_was_called
     }
 }
 
-TEST_F(WidgetsTest, a_strength_rounds_down_and_reports_only_a_new_percentage) {
+TEST_F(WidgetsTest, AStrengthRoundsDownAndReportsOnlyANewPercentage) {
     auto& strength = box({}).add<StrengthSliderControl>();
     strength._strength_slider = &box({}).add<Slider>();
     strength._strength_slider_image = &box({}).add<Image>();
@@ -80,7 +80,7 @@ TEST_F(WidgetsTest, a_strength_rounds_down_and_reports_only_a_new_percentage) {
     EXPECT_EQ(strength._strength_slider->value(), 0.995F);
 }
 
-TEST_F(WidgetsTest, only_a_touch_on_a_link_is_reported) {
+TEST_F(WidgetsTest, OnlyATouchOnALinkIsReported) {
     Camera& camera = _scene.root().create_child("camera").add<Camera>();
     _components._main_camera = &camera;
     _components._touch_controller = &_scene.root().add<TouchController>(_components);

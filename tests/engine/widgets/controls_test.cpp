@@ -47,7 +47,7 @@ protected:
     int _clicks = 0;
 };
 
-TEST_F(ControlsTest, a_click_needs_press_and_release_on_the_button) {
+TEST_F(ControlsTest, AClickNeedsPressAndReleaseOnTheButton) {
     const Button& button = counting_button(box(area));
     down(inside);
     EXPECT_EQ(button.state(), SelectionState::pressed);
@@ -69,7 +69,7 @@ TEST_F(ControlsTest, a_click_needs_press_and_release_on_the_button) {
     EXPECT_EQ(_clicks, 1) << "the press belonged to the window that closed";
 }
 
-TEST_F(ControlsTest, a_pressed_button_dips_and_tints_and_then_rests_with_its_node_untouched) {
+TEST_F(ControlsTest, APressedButtonDipsAndTintsAndThenRestsWithItsNodeUntouched) {
     Node& node = box(area);
     const auto& image = node.add<Image>();
     const Button& button = counting_button(node);
@@ -85,7 +85,7 @@ TEST_F(ControlsTest, a_pressed_button_dips_and_tints_and_then_rests_with_its_nod
     EXPECT_EQ(image.tint(), button.colors()._normal);
 }
 
-TEST_F(ControlsTest, only_hit_areas_block_and_groups_lock_or_let_through) {
+TEST_F(ControlsTest, OnlyHitAreasBlockAndGroupsLockOrLetThrough) {
     Node& window = box(area);
     auto& lock = window.add<CanvasGroup>();
     counting_button(create_rect(window, "button").node());
@@ -107,7 +107,7 @@ TEST_F(ControlsTest, only_hit_areas_block_and_groups_lock_or_let_through) {
     EXPECT_FALSE(listed("test/button")->_is_enabled);
 }
 
-TEST_F(ControlsTest, setters_notify_only_of_changes_and_work_before_the_scene_starts) {
+TEST_F(ControlsTest, SettersNotifyOnlyOfChangesAndWorkBeforeTheSceneStarts) {
     auto& toggle = box(area).add<Toggle>();
     auto& slider = box(area).add<Slider>(SliderDefinition{._max = 10.0F, ._is_whole_numbers = true});
     Dropdown& dropdown = dropdown_of(3, area);
@@ -128,7 +128,7 @@ TEST_F(ControlsTest, setters_notify_only_of_changes_and_work_before_the_scene_st
     EXPECT_EQ(heard, (std::vector{0.0F, 10.0F, 2.0F}));
 }
 
-TEST_F(ControlsTest, in_a_scroll_view_a_sideways_drag_slides_and_an_upright_one_scrolls) {
+TEST_F(ControlsTest, InAScrollViewASidewaysDragSlidesAndAnUprightOneScrolls) {
     auto& view = box({{0, 0}, {1000, 1000}}).add<ScrollView>();
     view.content().set_size_delta({0, 3000});
     auto& slider = create_rect(view.content().node(), "slider", Placement::top_band(100, 450)).node().add<Slider>();
@@ -153,7 +153,7 @@ TEST_F(ControlsTest, in_a_scroll_view_a_sideways_drag_slides_and_an_upright_one_
     EXPECT_EQ(view.offset(), 0.0F) << "it springs back";
 }
 
-TEST_F(ControlsTest, a_grid_recycles_a_few_cells_and_a_drag_clicks_none) {
+TEST_F(ControlsTest, AGridRecyclesAFewCellsAndADragClicksNone) {
     const auto make_cell = [this](Node& parent) -> Node& {
         return counting_button(parent.create_child("cell")).node();
     };
@@ -179,7 +179,7 @@ TEST_F(ControlsTest, a_grid_recycles_a_few_cells_and_a_drag_clicks_none) {
     EXPECT_EQ(list_controls(_scene).size(), 2U);
 }
 
-TEST_F(ControlsTest, a_dropdown_opens_on_screen_at_its_value_and_leaves_nothing_behind) {
+TEST_F(ControlsTest, ADropdownOpensOnScreenAtItsValueAndLeavesNothingBehind) {
     Dropdown& dropdown = dropdown_of(24, area);
     dropdown.set_value(20);
     int back_presses = 0;
@@ -208,7 +208,7 @@ TEST_F(ControlsTest, a_dropdown_opens_on_screen_at_its_value_and_leaves_nothing_
     EXPECT_EQ(back_presses, 0) << "the list kept the key from the window";
 }
 
-TEST_F(ControlsTest, a_text_field_edits_code_points_while_it_has_the_focus) {
+TEST_F(ControlsTest, ATextFieldEditsCodePointsWhileItHasTheFocus) {
     Node& node = box(area);
     auto& text = create_rect(node, "text").node().add<Text>();
     auto& field = node.add<TextField>(TextFieldDefinition{._text = &text, ._character_limit = 5});

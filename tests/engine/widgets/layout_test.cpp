@@ -8,7 +8,7 @@ namespace {
 
 using LayoutTest = CanvasTest;
 
-TEST_F(LayoutTest, anchored_rectangles_follow_the_screen_even_while_inactive) {
+TEST_F(LayoutTest, AnchoredRectanglesFollowTheScreenEvenWhileInactive) {
     RectTransform& window = create_rect(_canvas.node(), "window", Placement::fill(), false);
     const RectTransform& bar = create_rect(window.node(), "bar", Placement::top_band(100.0F, 20.0F, 40.0F));
     const RectTransform& corner = create_rect(bar.node(), "corner", Placement::at(anchors::right, {-10, 0}, {80, 80}));
@@ -22,7 +22,7 @@ TEST_F(LayoutTest, anchored_rectangles_follow_the_screen_even_while_inactive) {
     EXPECT_TRUE(is_near(corner.world_rect(), {{655, 905}, {40, 40}}));
 }
 
-TEST_F(LayoutTest, offsets_and_the_anchored_position_are_views_of_the_local_position) {
+TEST_F(LayoutTest, OffsetsAndTheAnchoredPositionAreViewsOfTheLocalPosition) {
     RectTransform& rect = create_rect(box({{100, 100}, {400, 200}}), "rect");
     rect.set_pivot(anchors::top_left);
     rect.set_offset_min({10, 20});
@@ -34,7 +34,7 @@ TEST_F(LayoutTest, offsets_and_the_anchored_position_are_views_of_the_local_posi
     EXPECT_EQ(rect.anchored_position(), Vec2(50, -60));
 }
 
-TEST_F(LayoutTest, a_row_shares_spare_room_by_weight_and_skips_hidden_children) {
+TEST_F(LayoutTest, ARowSharesSpareRoomByWeightAndSkipsHiddenChildren) {
     Node& row = box({{0, 0}, {1000, 100}});
     row.add<LayoutGroup>(LayoutGroupDefinition{
         ._direction = Direction::row, ._spacing = 20.0F, ._padding = Padding::all(10.0F), ._is_stretching = true});
@@ -51,7 +51,7 @@ TEST_F(LayoutTest, a_row_shares_spare_room_by_weight_and_skips_hidden_children) 
     EXPECT_TRUE(is_near(wide.world_rect(), {{390, 10}, {600, 80}}));
 }
 
-TEST_F(LayoutTest, nested_columns_fit_wrapped_text_at_once_and_then_come_to_rest) {
+TEST_F(LayoutTest, NestedColumnsFitWrappedTextAtOnceAndThenComeToRest) {
     _scene.set_screen({{517, 1033}});
     const LayoutGroupDefinition column{._spacing = 7.3F, ._is_stretching = true, ._fits_length = true};
     RectTransform& outer = create_rect(_canvas.node(), "outer", Placement::centered({333.3F, 0.0F}));
@@ -74,7 +74,7 @@ TEST_F(LayoutTest, nested_columns_fit_wrapped_text_at_once_and_then_come_to_rest
     EXPECT_EQ(_scene.picture_change(), PictureChange::none);
 }
 
-TEST_F(LayoutTest, a_group_leaves_a_moved_child_alone_until_its_slot_changes) {
+TEST_F(LayoutTest, AGroupLeavesAMovedChildAloneUntilItsSlotChanges) {
     Node& grid = box({{0, 0}, {250, 300}});
     grid.add<GridLayoutGroup>(GridDefinition{._spacing = {10, 10}});
     Node& first = create_rect(grid, "first", {}).node();
