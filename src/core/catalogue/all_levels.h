@@ -23,7 +23,6 @@ struct LevelData {
     std::shared_ptr<const BoardDataForLevel> board_data;
     std::shared_ptr<const LevelTemplate> _level_template;
     std::vector<std::string> scenarios;
-    bool is_level_completed = false;
     /// "<file>:<line>" of the level's heading.
     std::string _source;
 };
