@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
-# Takes the README's screenshots through the driver. Needs the release build and ImageMagick.
+# Takes the README's screenshots through the driver, and lays them out as docs/gallery.jpg.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
+source tools/setup/packages.sh
+
+install_packages play gallery
+[ -f build/release/build.ninja ] || cmake --preset release
+cmake --build --preset release --target tilewright-drive
+
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
