@@ -43,6 +43,9 @@ protected:
         words >> command >> subject;
         if (command == "game") {
             launch(subject);
+            _has_game = true;
+        } else if (!_has_game && !command.empty() && !command.starts_with('#')) {
+            FAIL() << "expected game NAME before the first command";
         } else if (command == "relaunch") {
             relaunch();
         } else if (command == "close_popups") {
@@ -59,6 +62,8 @@ protected:
             EXPECT_EQ(execute(driver(), line), R"({"ok":true})");
         }
     }
+
+    bool _has_game = false;
 
 private:
     [[nodiscard]] Json state_at(std::string path) const {
@@ -92,6 +97,7 @@ TEST_P(Scenario, Plays) {
         SCOPED_TRACE(fmt::format("{}:{}: {}", GetParam(), ++number, line));
         EXPECT_NO_THROW(play(line));
     }
+    EXPECT_TRUE(_has_game) << "a scenario that plays nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, Scenario, testing::ValuesIn(scenario_files()), name_as_test);
