@@ -25,14 +25,4 @@ Node& CanvasTest::box(const Rect& on_screen) {
         .node();
 }
 
-testing::AssertionResult is_near(const Rect& actual, const Rect& expected) {
-    constexpr float tolerance = 0.05F;
-    if (glm::distance(actual._min, expected._min) < tolerance &&
-        glm::distance(actual._size, expected._size) < tolerance) {
-        return testing::AssertionSuccess();
-    }
-    return testing::AssertionFailure() << "it is at " << actual._min.x << ", " << actual._min.y << " and "
-                                       << actual._size.x << " by " << actual._size.y;
-}
-
 } // namespace tw

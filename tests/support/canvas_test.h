@@ -25,6 +25,4 @@ protected:
     Canvas& _canvas = _scene.root().create_child("canvas").add<Canvas>();
 };
 
-[[nodiscard]] testing::AssertionResult is_near(const Rect& actual, const Rect& expected);
-
 } // namespace tw

@@ -39,6 +39,16 @@ TemporaryFolder::~TemporaryFolder() {
     std::filesystem::remove_all(_path, ignored);
 }
 
+testing::AssertionResult is_near(const Rect& actual, const Rect& expected) {
+    constexpr float tolerance = 0.05F;
+    if (glm::distance(actual._min, expected._min) < tolerance &&
+        glm::distance(actual._size, expected._size) < tolerance) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "it is at " << actual._min.x << ", " << actual._min.y << " and "
+                                       << actual._size.x << " by " << actual._size.y;
+}
+
 void SceneTest::TearDown() {
     EXPECT_EQ(_log.take_errors(), std::vector<std::string>{});
 }

@@ -44,6 +44,9 @@ private:
     std::filesystem::path _path;
 };
 
+/// Whether two rectangles agree, corner and size, to a twentieth of a pixel.
+[[nodiscard]] testing::AssertionResult is_near(const Rect& actual, const Rect& expected);
+
 /// An empty scene on a virtual clock. The test fails when it leaves an error in the log that it has not taken.
 class SceneTest : public testing::Test {
 protected:

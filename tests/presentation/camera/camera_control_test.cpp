@@ -30,11 +30,6 @@ protected:
     CameraControl& _control = _scene.root().add<CameraControl>(_components);
 };
 
-void expect_near(const Rect& actual, const Rect& expected) {
-    EXPECT_LT(glm::distance(actual._min, expected._min), 0.1F) << actual._min.x << ", " << actual._min.y;
-    EXPECT_LT(glm::distance(actual._size, expected._size), 0.1F) << actual._size.x << ", " << actual._size.y;
-}
-
 TEST_F(CameraControlTest, BothFitsFillWhatTheBandsLeaveFree) {
     const std::vector<std::pair<CameraFit, Rect>> cases{
         {{3.0F, {10, 10}, 0.0F, 0.0F, 0.0F}, {{0, 840}, {1080, 1080}}},
@@ -45,7 +40,7 @@ TEST_F(CameraControlTest, BothFitsFillWhatTheBandsLeaveFree) {
     init({Feature::feature_camera_perspective});
     for (const auto& [fit, expected] : cases) {
         _control.fit_perspective(fit);
-        expect_near(on_screen(fit), expected);
+        EXPECT_TRUE(is_near(on_screen(fit), expected));
     }
     init({Feature::feature_camera_orthographic});
     for (const auto& [fit, expected] : cases) {
@@ -53,7 +48,7 @@ TEST_F(CameraControlTest, BothFitsFillWhatTheBandsLeaveFree) {
             _control.fit_orthographic_from_rect(fit, {0.0F, fit._top - fit._size.y / 2.0F, -5.0F});
         _camera.set_orthographic_size(view._orthographic_size);
         _camera.node().set_position(view._center);
-        expect_near(on_screen(fit), expected);
+        EXPECT_TRUE(is_near(on_screen(fit), expected));
     }
 }
 
@@ -70,7 +65,7 @@ TEST_F(CameraControlTest, AResizedWindowIsFittedAgain) {
     _control.fit_perspective(fit);
     _scene.set_screen({._size = {540, 1170}});
 
-    expect_near(on_screen(fit), {{0, 522}, {540, 540}});
+    EXPECT_TRUE(is_near(on_screen(fit), {{0, 522}, {540, 540}}));
     EXPECT_NEAR(_camera.visible_size(1.0F).x, 2.0F * std::tan(21.0F * pi / 180.0F), 1e-4F);
 }
 
