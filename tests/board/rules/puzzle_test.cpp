@@ -37,7 +37,7 @@ protected:
     TileStates _outside;
 };
 
-TEST_F(PuzzleTest, ShuffleSteps) {
+TEST_F(PuzzleTest, ShuffleStepsFollowTheControlTheSizeAndTheDifficulty) {
     const struct {
         Feature _feature;
         int _size;
@@ -58,7 +58,7 @@ TEST_F(PuzzleTest, ShuffleSteps) {
     }
 }
 
-TEST_F(PuzzleTest, UniqueSeedWraps) {
+TEST_F(PuzzleTest, UniqueSeedsKeepTheirValuesThroughAWrap) {
     EXPECT_EQ(unique_seed(0, 1), 76752719);
     EXPECT_EQ(unique_seed(2, 1), -153149099);
 }
@@ -99,7 +99,7 @@ TEST_F(PuzzleTest, CrosswordSendsEveryFreeLetterOutside) {
     EXPECT_EQ(_outside.size(), 5U);
 }
 
-TEST_F(PuzzleTest, WedgesOnABoardWithHardlyAnyTiles) {
+TEST_F(PuzzleTest, WedgesOnABoardOfOneTileFixItAndSendNothingOut) {
     for (const std::string_view rows : {"1 .", "! ."}) {
         build(rows, {build_for_math, tiles_with_wedges}, {._game_mode = 4});
         EXPECT_EQ(count_fixed(), 1);
