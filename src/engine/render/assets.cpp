@@ -52,7 +52,8 @@ std::string read_shader_source(const ContentFolders& content, const std::string&
     return source;
 }
 
-Vec4 read_vector(const Data& data) {
+/// A material's number or vector: one to four numbers, and zeros for the rest.
+Vec4 read_property(const Data& data) {
     const std::vector<float> numbers = data.is_list() ? data.as_list<float>() : std::vector{data.as<float>()};
     if (numbers.size() > 4) {
         data.fail("at most four numbers");
@@ -109,7 +110,7 @@ std::shared_ptr<Material> Assets::make_material(const Data& data) {
     }
     for (const auto& [name, value] : data["properties"].members()) {
         if (!value.is_string()) {
-            material->set_vector(name, read_vector(value));
+            material->set_vector(name, read_property(value));
         } else if (const auto text = value.as<std::string>(); text.starts_with('#')) {
             material->set_color(name, value.as<Color>());
         } else {
