@@ -45,8 +45,8 @@ constexpr std::array<ChoiceRow, theme_choices_amount> choice_rows{{
     {ThemeChoice::immovable_texture, "fixed_tiles", "Fixed tiles"},
 }};
 
-constexpr std::array<std::string_view, Settings::days_in_week> day_names{"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                                                         "Thursday", "Friday", "Saturday"};
+constexpr std::array<std::string_view, days_in_week> day_names{"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                               "Thursday", "Friday", "Saturday"};
 
 std::string id_of(std::string_view name) {
     return fmt::format("settings/{}", name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/save/format/save_records.h"
 #include "engine/color.h"
 #include "ui/windows/ui_window.h"
 
@@ -15,7 +16,6 @@ class Text;
 class Toggle;
 class UICustomizedElement;
 struct ApplicationInfo;
-struct NotificationTime;
 
 /// A button that is grey while what it switches is off. Its icon changes too, so that colour is not the only sign.
 struct UIConfigurationOnOffButton {
@@ -46,7 +46,6 @@ struct UIConfigurationReminderVisual {
 /// states; the reminder days it edits in the save itself. Its builder fills the fields and connects the buttons.
 class UIControllerConfigurations final : public UIWindow {
 public:
-    static constexpr int days_in_week = 7;
     static constexpr int hour_options = 24;
     static constexpr int minute_options = 12;
 
