@@ -7,7 +7,6 @@ namespace {
 
 constexpr unsigned payload_bits = 6;
 constexpr unsigned payload_mask = 0x3F;
-constexpr unsigned continuation_mark = 0x80;
 
 /// By the number of continuation bytes: what the first byte starts with, and the least code point that needs them.
 constexpr std::array<unsigned, 4> lead_marks{0x00, 0xC0, 0xE0, 0xF0};

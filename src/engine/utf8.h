@@ -14,11 +14,13 @@ inline constexpr char32_t replacement = U'\uFFFD';
 [[nodiscard]] std::string encode(char32_t code_point);
 /// In code points: "×" is one.
 [[nodiscard]] std::size_t length(std::string_view text);
+/// A byte that continues a sequence has these as its top two bits.
+inline constexpr unsigned continuation_mark = 0x80;
+inline constexpr unsigned continuation_mask = 0xC0;
+
 /// Whether the byte begins a code point, as every byte but the continuing ones of a sequence does.
 [[nodiscard]] constexpr bool starts_code_point(char byte) {
-    constexpr unsigned continuation_bits = 0xC0;
-    constexpr unsigned continuation_mark = 0x80;
-    return (static_cast<unsigned char>(byte) & continuation_bits) != continuation_mark;
+    return (static_cast<unsigned char>(byte) & continuation_mask) != continuation_mark;
 }
 
 } // namespace tw::utf8
