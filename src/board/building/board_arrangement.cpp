@@ -7,6 +7,7 @@
 #include "core/components.h"
 #include "core/features/features.h"
 #include "core/input/screen_info.h"
+#include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
 #include "presentation/camera/camera_control.h"
 #include "presentation/text_effects/text_effects.h"
@@ -93,25 +94,55 @@ void BoardArrangement::lay_out_outside_list() {
         screen.get_screen_size_in_world_units(screen.get_default_screen_distance_from_board_in_z_axis()).x;
     const float strip = width * drawer_strip_share();
     const int entries = static_cast<int>(_listed_tiles.size());
-    const OutsideListLines lines = calculate_outside_list_sizes(entries, width - strip);
+    // Under the board's middle, unless that would take the lines under the drawer's panel at the right edge.
+    std::vector<Vec3> places = outside_list_places(entries, width, 0.0F);
+    if (strip > 0.0F && meets_drawer_panel(places)) {
+        places = outside_list_places(entries, width, strip);
+    }
+    for (int index = 0; index < entries; ++index) {
+        _listed_tiles[index]->position_in_outside_list_set(places[index]);
+    }
+}
 
+std::vector<Vec3> BoardArrangement::outside_list_places(int entries, float width, float strip) const {
+    const OutsideListLines lines = calculate_outside_list_sizes(entries, width - strip);
     constexpr float margin = OutsideListLines::margin;
     constexpr float step = margin + tile_pitch;
     const float left = -_board.board_transform().local_position().x - (lines._size.x + strip) * 0.5F;
     const Vec2 first{left + margin + tile_half_pitch, -_extent._size.y - margin - tile_pitch - tile_half_pitch};
     const int room = lines._tiles_in_max_line;
     // The lines share the tiles evenly, so that no tile is left alone under a full line, and each stands in the
-    // middle, under the board, rather than at the left edge. There are as many lines as full ones would need.
+    // middle rather than at the left edge. There are as many lines as full ones would need.
     const int line_count = (entries + room - 1) / room;
-    int index = 0;
+    std::vector<Vec3> places;
+    places.reserve(static_cast<std::size_t>(entries));
     for (int line = 0; line < line_count; ++line) {
         const int in_line = entries / line_count + (line < entries % line_count ? 1 : 0);
         const float spare = static_cast<float>(room - in_line);
-        for (int column = 0; column < in_line; ++column, ++index) {
+        for (int column = 0; column < in_line; ++column) {
             const Vec2 column_and_line{static_cast<float>(column) + spare * 0.5F, -line};
-            _listed_tiles[index]->position_in_outside_list_set({first + step * column_and_line, 0.0F});
+            places.emplace_back(first + step * column_and_line, 0.0F);
         }
     }
+    return places;
+}
+
+/// The panel stands in the bottom right corner at the canvas's scale, which is known before the canvas is laid out.
+bool BoardArrangement::meets_drawer_panel(const std::vector<Vec3>& places) const {
+    const Components& components = _board.components();
+    const Vec2 screen{_board.scene().screen()._size};
+    const Vec2 scales = screen / ScreenInfo::_screen_default_size_in_pixels;
+    const Vec2 size =
+        components._toss_drawer->get_size_reserved_for_ui_in_default_pixels() * std::min(scales.x, scales.y);
+    const Rect panel{{screen.x - size.x, 0.0F}, size};
+    return std::ranges::any_of(places, [&](Vec3 place) {
+        const Vec3 middle = _board.offset_in_board_to_world_position(place);
+        const Vec2 low{components._main_camera->world_to_screen(middle - Vec3{tile_half_pitch, tile_half_pitch, 0.0F})};
+        const Vec2 high{
+            components._main_camera->world_to_screen(middle + Vec3{tile_half_pitch, tile_half_pitch, 0.0F})};
+        const Rect tile{glm::min(low, high), glm::abs(high - low)};
+        return !tile.intersection(panel).is_empty();
+    });
 }
 
 /// A narrower window would leave tiles beyond its edges, where nobody can pick them up.

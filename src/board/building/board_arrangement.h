@@ -25,6 +25,9 @@ private:
     void position_story() const;
     [[nodiscard]] float drawer_strip_share() const;
     void lay_out_outside_list();
+    /// Where each tile of the outside list stands under the board, with the lines moved left by half the strip.
+    [[nodiscard]] std::vector<Vec3> outside_list_places(int entries, float width, float strip) const;
+    [[nodiscard]] bool meets_drawer_panel(const std::vector<Vec3>& places) const;
     void on_screen_changed();
 
     BoardObjectsControl& _board;

@@ -2,6 +2,7 @@
 
 #include "board/board_objects_control.h"
 #include "board/model/board_logical_state.h"
+#include "core/levels/levels_manager.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/text.h"
@@ -10,6 +11,7 @@
 #include "presentation/appearance/indication_frames.h"
 
 #include <gmock/gmock.h>
+#include <limits>
 
 namespace tw {
 namespace {
@@ -116,6 +118,57 @@ TEST_F(Story, EachPageIsWonByTapsFillsItsGapsAndLeadsToTheNext) {
             close_popups();
             press("game/continue");
         }
+    }
+}
+
+TEST_F(Story, TheSpareLettersStandUnderTheBoardAndClearOfTheWand) {
+    for (const IVec2 size : {IVec2{540, 960}, IVec2{540, 1170}, IVec2{768, 1024}}) {
+        SCOPED_TRACE(size.y);
+        _options._size = size;
+        enter("story");
+        // A chapter's title covers it later on.
+        const Rect wand = state().find_control("game/booster_5")->_rect;
+        LevelsManager& levels = *components()._levels_manager;
+        const int pages = static_cast<int>(levels.level_get_amount(GameMode::GAME_MODE_DEFAULT));
+        for (int page = 0; page < pages; ++page) {
+            levels.level_create(GameMode::GAME_MODE_DEFAULT, page, false);
+            driver().step();
+            const DriverState shown = state();
+            const Vec2 half_tile = (player().at({1, 1}) - player().at({0, 0})) * 0.5F;
+            float left = std::numeric_limits<float>::max();
+            float right = std::numeric_limits<float>::lowest();
+            for (const DriverState::Cell& letter : shown._board->_outside) {
+                const Rect tile{letter._at - half_tile, half_tile * 2.0F};
+                EXPECT_TRUE(tile.intersection(wand).is_empty()) << "page " << page << ", " << letter._text;
+                left = std::min(left, letter._at.x);
+                right = std::max(right, letter._at.x);
+            }
+            // A short line has room beside the wand, under the middle of the board.
+            if (page == 0) {
+                const std::vector<DriverState::Cell>& frame_row = shown._board->_cells.front();
+                EXPECT_NEAR((left + right) * 0.5F, (frame_row.front()._at.x + frame_row.back()._at.x) * 0.5F, 1.0F);
+            }
+        }
+        quit();
+        std::filesystem::remove_all(_data_folder.path());
+    }
+}
+
+TEST_F(Story, LinesOfSpareLettersThatReachTheWandMoveLeftOfIt) {
+    enter("story");
+    const Rect wand = state().find_control("game/booster_5")->_rect;
+    // At the zoom that this board gives, a full line reaches the right edge where the wand is.
+    lay("| c a t s |");
+    for (int letter = 0; letter < 40; ++letter) {
+        static_cast<void>(offer(TileState{"a", {-1, -1}}));
+    }
+    // The lines are laid out anew for the new size.
+    board().scene().set_screen({._size = {540, 961}});
+    driver().step(3);
+    const DriverState shown = state();
+    const Vec2 half_tile = (player().at({1, 1}) - player().at({0, 0})) * 0.5F;
+    for (const DriverState::Cell& letter : shown._board->_outside) {
+        EXPECT_TRUE((Rect{letter._at - half_tile, half_tile * 2.0F}.intersection(wand).is_empty())) << letter._at.y;
     }
 }
 
