@@ -23,16 +23,7 @@ struct Findings {
     std::vector<Overlay*> _overlays;
 };
 
-void search(const Node& node, Findings& found) {
-    if (!node.is_active()) {
-        return;
-    }
-    if (auto* overlay = node.get<Overlay>()) {
-        if (overlay->is_enabled()) {
-            found._overlays.push_back(overlay);
-        }
-        return;
-    }
+void collect(const Node& node, Findings& found) {
     for (const auto& component : node.components()) {
         if (!component->is_enabled()) {
             continue;
@@ -44,6 +35,22 @@ void search(const Node& node, Findings& found) {
         } else if (found._camera == nullptr) {
             found._camera = dynamic_cast<const Camera*>(component.get());
         }
+    }
+}
+
+void search(const Node& node, Findings& found) {
+    if (!node.is_active()) {
+        return;
+    }
+    if (auto* overlay = node.get<Overlay>()) {
+        if (overlay->is_enabled()) {
+            found._overlays.push_back(overlay);
+        }
+        return;
+    }
+    // Most nodes hold nothing of these, and asking the node is cheaper than casting each of its components.
+    if (node.get<Drawable>() != nullptr || node.get<Light>() != nullptr || node.get<Camera>() != nullptr) {
+        collect(node, found);
     }
     for (std::size_t i = 0; i < node.child_count(); ++i) {
         search(node.child(i), found);

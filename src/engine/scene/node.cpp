@@ -188,6 +188,7 @@ Node& Node::take_receiver() {
 
 void Node::adopt(std::unique_ptr<Component> component) {
     Component& added = *_components.emplace_back(std::move(component));
+    _found.clear();
     mark_changed();
     added.refresh_hooks();
 }

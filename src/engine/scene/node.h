@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace tw {
@@ -62,15 +64,25 @@ public:
         adopt(std::move(component));
         return added;
     }
-    /// The first component that is a `T`, which may be an interface; null when there is none.
+    /// The first component that is a `T`, which may be an interface; null when there is none. Layout, drawing and
+    /// input ask this many times a frame, and a cast is slow, so the node keeps its answers until its components
+    /// change.
     template <class T>
     [[nodiscard]] T* get() const {
-        for (const auto& component : _components) {
-            if (auto* found = dynamic_cast<T*>(component.get())) {
-                return found;
+        const std::type_info* type = &typeid(T);
+        for (const FoundComponent& found : _found) {
+            if (found._type == type) {
+                return static_cast<T*>(found._component);
             }
         }
-        return nullptr;
+        T* first = nullptr;
+        for (const auto& component : _components) {
+            if ((first = dynamic_cast<T*>(component.get())) != nullptr) {
+                break;
+            }
+        }
+        _found.push_back({type, const_cast<std::remove_const_t<T>*>(first)});
+        return first;
     }
     /// On this node or its nearest ancestor that has one.
     template <class T>
@@ -140,10 +152,18 @@ private:
     void invalidate_world_matrix();
     void expire_tree();
 
+    /// An answer of get(): the component as the type asked for, or null.
+    struct FoundComponent {
+        const std::type_info* _type;
+        void* _component;
+    };
+
     Scene& _scene;
     Node* _parent;
     std::string _name;
     int _id;
+    /// Before the components, so that it outlives them.
+    mutable std::vector<FoundComponent> _found;
     std::vector<std::unique_ptr<Component>> _components;
     std::vector<std::unique_ptr<Node>> _children;
 

@@ -175,6 +175,7 @@ void Scene::remove(Component& component) {
     const auto place = std::ranges::find(node._components, &component, &std::unique_ptr<Component>::get);
     const auto removed = std::move(*place);
     node._components.erase(place);
+    node._found.clear();
 }
 
 } // namespace tw

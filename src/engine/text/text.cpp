@@ -17,6 +17,7 @@ void Text::set_text(std::string text) {
     if (text != _text) {
         change(_text, std::move(text));
         _layout.reset();
+        _preferred.reset();
     }
 }
 
@@ -46,6 +47,7 @@ void Text::set_format(TextFormat format) {
     }
     change(_format, std::move(format));
     _layout.reset();
+    _preferred.reset();
 }
 
 template <class Value>
@@ -117,9 +119,12 @@ Rect Text::world_bounds() const {
 }
 
 Vec2 Text::preferred_size(float width) const {
-    TextFormat format = _format;
-    format._is_auto_size = false;
-    return lay_out(_text, format, {._size = {width, 0.0F}})._bounds._size;
+    if (!_preferred || _preferred->first != width) {
+        TextFormat format = _format;
+        format._is_auto_size = false;
+        _preferred.emplace(width, lay_out(_text, format, {._size = {width, 0.0F}})._bounds._size);
+    }
+    return _preferred->second;
 }
 
 Vec2 Text::caret_position(std::size_t index) const {

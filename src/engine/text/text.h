@@ -104,6 +104,8 @@ private:
     mutable std::optional<TextLayout> _layout;
     /// The box that `_layout` was made for.
     mutable Rect _layout_box;
+    /// The last answer of preferred_size(), and the width that it was for: layouts ask every frame.
+    mutable std::optional<std::pair<float, Vec2>> _preferred;
 };
 
 } // namespace tw

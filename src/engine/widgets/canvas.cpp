@@ -17,6 +17,12 @@ Mat4 scaled_about(Vec2 center, float scale) {
     return glm::translate(glm::scale(glm::translate(Mat4{1.0F}, origin), Vec3{scale, scale, 1.0F}), -origin);
 }
 
+/// Whether any of the node's components changes what it and its descendants inherit. Most have none, and asking
+/// the node is cheaper than casting each of its components.
+bool has_effect(const Node& node) {
+    return node.get<CanvasGroup>() != nullptr || node.get<ClipRect>() != nullptr || node.get<Selectable>() != nullptr;
+}
+
 void apply(const Component& component, CanvasItem& item) {
     if (const auto* group = dynamic_cast<const CanvasGroup*>(&component)) {
         item._alpha *= clamp01(group->alpha());
@@ -39,7 +45,7 @@ void visit_tree(Node& node, CanvasItem item, const std::function<void(const Canv
     }
     item._node = &node;
     for (const auto& component : node.components()) {
-        if (component->is_enabled()) {
+        if (component->is_enabled() && has_effect(node)) {
             apply(*component, item);
         }
     }
@@ -87,6 +93,9 @@ void Canvas::visit(const std::function<void(const CanvasItem&)>& visitor) const 
 void Canvas::draw_overlay(DrawList& list) {
     visit([&list](const CanvasItem& item) {
         if (item._alpha <= 0.0F || (item._clip && item._clip->is_empty())) {
+            return;
+        }
+        if (item._node->get<Drawable>() == nullptr) {
             return;
         }
         for (const auto& component : item._node->components()) {

@@ -17,8 +17,16 @@ float flexibility(const RectTransform& rect) {
 }
 
 void run_layouts(Node& node, void (Layout::*step)()) {
-    for (std::size_t index = 0; index < node.components().size(); ++index) {
-        auto* layout = dynamic_cast<Layout*>(node.components()[index].get());
+    // Most nodes have no layout, and those that have one seldom have more: no component ahead of the first can be
+    // one, which spares their casts.
+    const Component* first = node.get<Layout>();
+    if (first == nullptr) {
+        return;
+    }
+    const auto& components = node.components();
+    const auto place = std::ranges::find(components, first, &std::unique_ptr<Component>::get);
+    for (auto index = static_cast<std::size_t>(place - components.begin()); index < components.size(); ++index) {
+        auto* layout = dynamic_cast<Layout*>(components[index].get());
         if (layout != nullptr && layout->is_enabled()) {
             (layout->*step)();
         }

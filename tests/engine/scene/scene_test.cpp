@@ -85,6 +85,24 @@ TEST_F(Nodes, DestructionWaitsForTheFramesEndAndEmptiesHandles) {
     EXPECT_EQ(_scene.node_count(), 1U);
 }
 
+TEST_F(Nodes, LookUpsFollowTheComponentsAsTheyComeAndGo) {
+    Node& node = _scene.root().create_child("a");
+    EXPECT_EQ(node.get<Witness>(), nullptr);
+    Witness& first = node.add<Witness>(_lines);
+    Witness& second = node.add<Witness>(_lines);
+    EXPECT_EQ(node.get<Witness>(), &first);
+    EXPECT_EQ(node.get<const Component>(), &first);
+    step();
+
+    first.destroy_component();
+    EXPECT_EQ(node.get<Witness>(), &first);
+    step();
+    EXPECT_EQ(node.get<Witness>(), &second);
+    second.destroy_component();
+    step();
+    EXPECT_EQ(node.get<Component>(), nullptr);
+}
+
 TEST_F(Nodes, AnExceptionFromOneHandlerIsLoggedAndTheFrameGoesOn) {
     bool was_reached = false;
     witness(_scene.root(), "a")._when_updated = [] { throw std::runtime_error("broken"); };
