@@ -111,6 +111,11 @@ void EventSystem::on_phase(Phase phase) {
             *node = nullptr;
         }
     }
+    // Whatever moves, sizes, shows or hides an element marks the picture changed, so a still picture needs no
+    // layout, and an idle game spares most of its frame.
+    if (_scene.picture_change() == PictureChange::none) {
+        return;
+    }
     for (Canvas* canvas : screen_canvases()) {
         rebuild_layout(canvas->node());
     }

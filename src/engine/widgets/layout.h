@@ -19,7 +19,8 @@ public:
     bool _is_ignored = false;
 };
 
-/// Something that sizes its own rectangle or places its children's. A canvas runs these before every drawing.
+/// Something that sizes its own rectangle or places its children's. A canvas runs these before every drawing of a
+/// changed picture.
 class Layout : public Component {
 public:
     Layout();

@@ -59,7 +59,7 @@ TEST_F(LayoutTest, NestedColumnsFitWrappedTextAtOnceAndThenComeToRest) {
     Node& inner = create_rect(outer.node(), "inner", {}).node();
     inner.add<LayoutGroup>(column);
     RectTransform& body = create_rect(inner, "body", {});
-    const auto& text = body.node().add<Text>("A sentence that is far too long for one line.");
+    auto& text = body.node().add<Text>("A sentence that is far too long for one line.");
     body.node().add<TextFitter>();
     const RectTransform& footer = create_rect(outer.node(), "footer", {});
 
@@ -72,6 +72,10 @@ TEST_F(LayoutTest, NestedColumnsFitWrappedTextAtOnceAndThenComeToRest) {
     _scene.mark_drawn();
     step(3);
     EXPECT_EQ(_scene.picture_change(), PictureChange::none);
+
+    text.set_text("A sentence that grows, and grows, until it takes three lines or more.");
+    step();
+    EXPECT_NEAR(outer.size().y, text.preferred_size(333.3F).y + 107.3F, 0.1F);
 }
 
 TEST_F(LayoutTest, AGroupLeavesAMovedChildAloneUntilItsSlotChanges) {
