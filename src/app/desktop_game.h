@@ -21,7 +21,8 @@ private:
     SystemClock _clock;
     DesktopApplication _application;
     Window _window;
-    Renderer _renderer{Renderer::Smoothing::automatic, _application.info()._cache_folder / "pictures"};
+    /// The games share one folder of drawn pictures, since they share their scenery.
+    Renderer _renderer{Renderer::Smoothing::automatic, _application.info()._cache_folder.parent_path() / "pictures"};
     DesktopServices _services;
     GameSession _session;
     GameLoop _loop;

@@ -42,7 +42,7 @@ void append_to(const fs::path& file, std::string_view bytes) {
     std::ofstream{file, std::ios::binary | std::ios::app} << bytes;
 }
 
-TEST(PictureCache, FindsWhatItKeptForTheSameSourceAndThatSizeOrAPixelLess) {
+TEST(PictureCache, FindsWhatItKeptForTheSameSourceAndThatSizeOrOnePixelOff) {
     const TemporaryFolder folder;
     const PictureCache cache{folder.path() / "pictures"};
     EXPECT_FALSE(cache.find(source, size));
@@ -53,10 +53,10 @@ TEST(PictureCache, FindsWhatItKeptForTheSameSourceAndThatSizeOrAPixelLess) {
     EXPECT_TRUE(is_same(*found, some_levels()));
     EXPECT_TRUE(PictureCache{folder.path() / "pictures"}.find(source, size));
     EXPECT_FALSE(cache.find("<svg width='5' height='3'></svg>", size));
-    EXPECT_FALSE(cache.find(source, {5, 1}));
-    EXPECT_FALSE(cache.find(source, {6, 3}));
-    for (const IVec2 smaller : {IVec2{4, 3}, IVec2{5, 2}, IVec2{4, 2}}) {
-        EXPECT_TRUE(cache.find(source, smaller)) << "For " << smaller.x << "x" << smaller.y;
+    for (const auto& [other_size, is_served] :
+         {std::pair{IVec2{4, 2}, true}, std::pair{IVec2{6, 4}, true}, std::pair{IVec2{6, 2}, true},
+          std::pair{IVec2{5, 1}, false}, std::pair{IVec2{7, 3}, false}}) {
+        EXPECT_EQ(cache.find(source, other_size).has_value(), is_served) << other_size.x << "x" << other_size.y;
     }
 }
 

@@ -103,12 +103,23 @@ std::optional<std::vector<Bitmap>> PictureCache::find(std::string_view source, I
     if (_folder.empty()) {
         return std::nullopt;
     }
-    for (const IVec2 larger : {IVec2{0, 0}, IVec2{1, 0}, IVec2{0, 1}, IVec2{1, 1}}) {
-        if (std::optional<std::vector<Bitmap>> levels = find_exactly(source, size + larger)) {
+    for (const IVec2 serving : sizes_serving(size)) {
+        if (std::optional<std::vector<Bitmap>> levels = find_exactly(source, serving)) {
             return levels;
         }
     }
     return std::nullopt;
+}
+
+std::array<IVec2, 9> PictureCache::sizes_serving(IVec2 size) {
+    std::array<IVec2, 9> sizes{};
+    std::size_t next = 0;
+    for (const int x : {0, 1, -1}) {
+        for (const int y : {0, 1, -1}) {
+            sizes.at(next++) = size + IVec2{x, y};
+        }
+    }
+    return sizes;
 }
 
 std::optional<std::vector<Bitmap>> PictureCache::find_exactly(std::string_view source, IVec2 size) const {

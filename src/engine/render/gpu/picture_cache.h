@@ -2,6 +2,7 @@
 
 #include "engine/render/bitmap.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -18,18 +19,20 @@ namespace tw {
 /// bound. Any thread may use it.
 class PictureCache {
 public:
-    static constexpr std::uintmax_t default_bound = 64U << 20U;
+    static constexpr std::uintmax_t default_bound = 128U << 20U;
 
     /// An empty folder keeps nothing.
     explicit PictureCache(std::filesystem::path folder, std::uintmax_t bound = default_bound);
 
-    /// An entry drawn a pixel wider or taller serves as well: rounding errors in a scale can tip a size either way
-    /// from one run to the next.
+    /// An entry drawn a pixel wider or narrower, taller or shorter serves as well: rounding errors in a scale can
+    /// tip a size either way from one run to the next.
     [[nodiscard]] std::optional<std::vector<Bitmap>> find(std::string_view source, IVec2 size) const;
     /// A failure to write is logged and costs nothing but the next start's time.
     void keep(std::string_view source, IVec2 size, const std::vector<Bitmap>& levels) const;
 
 private:
+    /// The sizes that find() accepts for `size`, the best first.
+    [[nodiscard]] static std::array<IVec2, 9> sizes_serving(IVec2 size);
     [[nodiscard]] std::optional<std::vector<Bitmap>> find_exactly(std::string_view source, IVec2 size) const;
     [[nodiscard]] std::filesystem::path entry_of(std::string_view source, IVec2 size) const;
     /// Removes the least recently used entries until the rest fit the bound.
