@@ -28,6 +28,8 @@ const int max_point_lights = 4;
 // The position, and one over the square of the range.
 uniform vec4 u_point_lights[max_point_lights];
 uniform vec3 u_point_light_colors[max_point_lights];
+// How many of those are lit. The loop stops there: the others would add nothing, at the full cost of a light.
+uniform int u_point_light_count;
 
 // Ends a shader with a colour of straight alpha.
 void emit(vec4 color) {
@@ -49,7 +51,7 @@ vec3 direction_to_eye() {
 vec3 point_light(vec3 normal) {
     vec3 sum = vec3(0.0);
 #ifdef HAS_POINT_LIGHTS
-    for (int i = 0; i < max_point_lights; ++i) {
+    for (int i = 0; i < u_point_light_count; ++i) {
         vec3 to_light = u_point_lights[i].xyz - v_position;
         float square = dot(to_light, to_light);
         float fade = max(1.0 - square * u_point_lights[i].w, 0.0);

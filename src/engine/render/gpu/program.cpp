@@ -97,6 +97,7 @@ void Program::use(const PassUniforms& pass) const {
     glUniform3fv(location_of("u_light_color"), 1, &pass._light_color.x);
     glUniform4fv(location_of("u_point_lights"), PassUniforms::max_point_lights, &pass._point_lights[0].x);
     glUniform3fv(location_of("u_point_light_colors"), PassUniforms::max_point_lights, &pass._point_light_colors[0].x);
+    glUniform1i(location_of("u_point_light_count"), static_cast<GLint>(pass._point_light_count));
 }
 
 void Program::apply(const Material& material, GpuTextures& textures) const {
