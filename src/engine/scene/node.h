@@ -77,7 +77,8 @@ public:
         }
         T* first = nullptr;
         for (const auto& component : _components) {
-            if ((first = dynamic_cast<T*>(component.get())) != nullptr) {
+            first = dynamic_cast<T*>(component.get());
+            if (first != nullptr) {
                 break;
             }
         }
