@@ -15,6 +15,8 @@ namespace tw {
 namespace {
 
 constexpr int launches = 9;
+/// With six sceneries, twelve starts leave about one in nine of them undrawn.
+constexpr int warming_launches = 12;
 
 struct Launches {
     Samples _milliseconds;
@@ -81,17 +83,38 @@ void show_menu() {
 
 void measure_start_up(const std::filesystem::path& scratch) {
     keep_files_in(scratch);
+    // The driver's shader cache stays warm throughout; only the game's kept pictures come and go.
+    std::filesystem::create_directories(scratch / "shaders");
+    setenv("MESA_SHADER_CACHE_DIR", (scratch / "shaders").c_str(), 1);
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
+    const auto launch_with_cache = [&](Launches& into, const std::filesystem::path& cache) {
+        setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+        into.launch(self);
+    };
     Launches empty;
-    Launches menu;
+    Launches first_start;
     // The first launch warms the shader cache, and the median ignores it.
     for (int launch = 0; launch < launches; ++launch) {
         empty.launch(self.parent_path() / "tilewright-empty-window");
-        menu.launch(self);
+        launch_with_cache(first_start, scratch / fmt::format("first-start-{}", launch));
+    }
+    // Each start draws one of the sceneries at random, so the later starts are timed once earlier ones have
+    // kept the pictures of nearly every scenery.
+    Launches warming;
+    Launches later_start;
+    for (int launch = 0; launch < warming_launches; ++launch) {
+        launch_with_cache(warming, scratch / "kept");
+    }
+    for (int launch = 0; launch < launches; ++launch) {
+        launch_with_cache(later_start, scratch / "kept");
     }
     fmt::print("Start-up (aim: twice the empty window's time, and its memory plus 60 MiB)\n");
-    fmt::print("  empty window {:4.0f} ms, {:3.0f} MiB\n", empty._milliseconds.median(), empty._mebibytes.median());
-    fmt::print("  menu         {:4.0f} ms, {:3.0f} MiB\n", menu._milliseconds.median(), menu._mebibytes.median());
+    fmt::print("  empty window      {:4.0f} ms, {:3.0f} MiB\n", empty._milliseconds.median(),
+               empty._mebibytes.median());
+    fmt::print("  menu, first start {:4.0f} ms, {:3.0f} MiB\n", first_start._milliseconds.median(),
+               first_start._mebibytes.median());
+    fmt::print("  menu, later start {:4.0f} ms, {:3.0f} MiB\n", later_start._milliseconds.median(),
+               later_start._mebibytes.median());
 }
 
 void measure_idling(const std::filesystem::path& scratch) {
