@@ -1,3 +1,4 @@
+#include "board/rules/equation.h"
 #include "board/rules/group_verifiers.h"
 #include "board/rules/lines_verifier.h"
 #include "board/rules/placement_verifiers.h"
@@ -39,6 +40,19 @@ TEST(Verifiers, Equations) {
         {"1 2 = 3 × 4", "1 . 2 = 9 ! + 3", "7 / 0 = 0", "7 / 2 = 3", "2 - 5 = 4 - 7", "! ."},
         {"3 + = 3", "+ 3 = 3", "3 = 3 +", "1 + 2 + 3 = 6", "3 = 3 = 3", "3 3", "5 - - 2 = 7", "1 = 1; 1 = 2", "a = a"});
     EXPECT_EQ(approved_on<SolutionVerifierEquationByLines>("1 = 2 !; 2 ! = 2"), (Cells{{1, 2}, {3, 2}, {4, 2}}));
+}
+
+// The content checker reads the operands of a row through this, so it must hand them back unevaluated.
+TEST(Verifiers, EquationKeepsEachSidesOperands) {
+    const auto parsed = [](std::string_view row) { return parse_equation(row_faces(written_board(row), 1)); };
+    const std::optional<Equation> equation = parsed("1 2 = 7 . / 0");
+    ASSERT_TRUE(equation);
+    EXPECT_EQ(std::tuple(equation->_left._left, equation->_left._operation, equation->_relation),
+              std::tuple(12, "", "="));
+    EXPECT_EQ(std::tuple(equation->_right._left, equation->_right._operation, equation->_right._right),
+              std::tuple(7, "/", 0));
+    EXPECT_FALSE(parsed("1 + 2 + 3 = 6"));
+    EXPECT_FALSE(parsed("2147483648 = 0"));
 }
 
 TEST(Verifiers, SideThatOverflowsIsInvalid) {

@@ -1,3 +1,5 @@
+#include "board/rules/equation.h"
+#include "board/rules/row_verifiers.h"
 #include "content_checker/rules/board_survey.h"
 #include "content_checker/rules/rules.h"
 
@@ -33,26 +35,15 @@ void check_numbers(GameCheck& check, const CheckedLevel& level) {
                  level, "no blanks");
 }
 
-/// The verifier lets a remainder and a zero divisor pass; a level should not rely on that.
+bool is_exact(const EquationSide& side) {
+    return side._operation != TileState::tile_value_divide || (side._right != 0 && side._left % side._right == 0);
+}
+
+/// The verifier lets a remainder and a zero divisor pass; a level should not rely on that. A row that does not read
+/// as an equation is the verifier's to reject.
 bool has_only_exact_divisions(const BoardLogicalState& board, int row) {
-    std::vector<long long> numbers{0};
-    std::vector<std::string> signs;
-    for (int column = 0; column < board.board_size_horizontal(); ++column) {
-        const TileState& tile = *board.board_get_tile(column, row);
-        if (tile.tile_value_is_operator()) {
-            signs.push_back(tile._tile_value);
-            numbers.push_back(0);
-        } else if (tile.tile_value_is_number()) {
-            numbers.back() = std::strtoll((std::to_string(numbers.back()) + tile._tile_value).c_str(), nullptr, 10);
-        }
-    }
-    for (std::size_t index = 0; index < signs.size(); ++index) {
-        const long long divisor = numbers[index + 1];
-        if (signs[index] == TileState::tile_value_divide && (divisor == 0 || numbers[index] % divisor != 0)) {
-            return false;
-        }
-    }
-    return true;
+    const std::optional<Equation> equation = parse_equation(row_faces(board, row));
+    return !equation || (is_exact(equation->_left) && is_exact(equation->_right));
 }
 
 void check_sums(GameCheck& check, const CheckedLevel& level) {
