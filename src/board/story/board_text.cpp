@@ -21,7 +21,6 @@ namespace tw {
 namespace {
 
 // In reference pixels.
-constexpr Vec2 box_size{1030.0F, 420.0F};
 constexpr Vec2 page_margin{0.0F, 14.0F};
 constexpr Vec2 text_margin{36.0F, 34.0F};
 constexpr float page_radius = 40.0F;
@@ -96,9 +95,9 @@ const BoardText::InfoForWord* BoardText::map_word_link_get(std::string_view word
 }
 
 Vec2 BoardText::size_in_pixels(bool is_default) const {
-    return is_default
-               ? box_size
-               : _components._screen_info->rect_size_on_screen_convert_from_default_size_to_current_in_pixels(box_size);
+    return is_default ? page_size
+                      : _components._screen_info->rect_size_on_screen_convert_from_default_size_to_current_in_pixels(
+                            page_size);
 }
 
 void BoardText::position_text(float screen_in_default_pixels_reserved_above) const {
@@ -107,8 +106,8 @@ void BoardText::position_text(float screen_in_default_pixels_reserved_above) con
     const Vec2 view = screen.get_screen_size_in_world_units(distance);
     const float top = screen.size_in_pixels_to_world_size_from_top(screen_in_default_pixels_reserved_above, distance);
     const float bottom =
-        screen.size_in_pixels_to_world_size_from_top(screen_in_default_pixels_reserved_above + box_size.y, distance);
-    const Vec2 size{view.x * box_size.x / ScreenInfo::_screen_default_size_in_pixels.x, bottom - top};
+        screen.size_in_pixels_to_world_size_from_top(screen_in_default_pixels_reserved_above + page_size.y, distance);
+    const Vec2 size{view.x * page_size.x / ScreenInfo::_screen_default_size_in_pixels.x, bottom - top};
 
     // The depth is the board's business, which hides the page with itself.
     const float y = screen._camera.node().position().y + (view.y - size.y) * 0.5F - top;
@@ -116,7 +115,7 @@ void BoardText::position_text(float screen_in_default_pixels_reserved_above) con
     _definition._text_box_collider.set_size({size, box_collider_size_in_z});
 
     // The camera stands at another distance for every board, and the page must look the same on all.
-    const float pixel = size.y / box_size.y;
+    const float pixel = size.y / page_size.y;
     text().set_box_size(size - 2.0F * pixel * text_margin);
     text().set_auto_size_range(pixel * smallest_font, pixel * largest_font);
     RoundedRect page = _definition._page.shape();

@@ -43,6 +43,9 @@ public:
         [[nodiscard]] std::string link() const { return "word_" + _index_as_string; }
     };
 
+    /// On the reference screen. The board stands below it.
+    static constexpr Vec2 page_size{1030.0F, 420.0F};
+
     BoardText(Components& components, BoardTextDefinition definition);
 
     /// False when the level has no story. Also false, after logging why, when a word's data is bad: the words read

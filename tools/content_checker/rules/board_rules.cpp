@@ -1,7 +1,10 @@
 #include "board/building/board_geometry.h"
 #include "board/rules/solution_verifier.h"
+#include "board/story/board_text.h"
 #include "content_checker/rules/board_survey.h"
 #include "content_checker/rules/rules.h"
+#include "core/input/screen_info.h"
+#include "ui/windows/ui_controller.h"
 
 #include <fmt/core.h>
 
@@ -11,10 +14,11 @@ namespace tw {
 
 namespace {
 
-// The screen, in reference pixels.
-constexpr float screen_width = 1080.0F;
-constexpr float height_below_top_bar = 1600.0F;
-constexpr float story_height = 420.0F;
+// The screen, in reference pixels, under the top bar and the progress bar that a game may show below it.
+constexpr float screen_width = ScreenInfo::_screen_default_size_in_pixels.x;
+constexpr float height_below_top_bar = ScreenInfo::_screen_default_size_in_pixels.y -
+                                       UIController::_ui_top_reserved_for_buttons_bar_in_default_pixels_y -
+                                       UIController::_ui_top_reserved_for_user_levels_progress_bar_default_pixels_y;
 constexpr float smallest_touch_target = 96.0F;
 
 /// Beyond this a sliding board takes thousands of steps to shuffle, and is no more likely to end up solved.
@@ -40,7 +44,7 @@ void check_fits_screen(GameCheck& check, const CheckedLevel& level) {
         const int outside_tiles = build_level(check.game(), level, 1.0F)._outside_tiles;
         size.y += calculate_outside_list_sizes(outside_tiles, size.x)._size.y;
     }
-    const float room = height_below_top_bar - (check.has(Feature::feature_pellamy) ? story_height : 0.0F);
+    const float room = height_below_top_bar - (check.has(Feature::feature_pellamy) ? BoardText::page_size.y : 0.0F);
     const float cell = tile_pitch * std::min(screen_width / size.x, room / size.y);
     check.expect(
         cell >= smallest_touch_target, level,

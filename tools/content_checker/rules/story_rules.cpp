@@ -1,3 +1,4 @@
+#include "board/story/board_text.h"
 #include "content_checker/rules/board_survey.h"
 #include "content_checker/rules/rules.h"
 
@@ -9,8 +10,10 @@ namespace tw {
 
 namespace {
 
-// The story's panel of 1030 × 420 reference pixels, in ems of a comfortable 40 pixels.
-constexpr float panel_width = 25.75F;
+/// A comfortable size for the story's font, in reference pixels.
+constexpr float comfortable_em = 40.0F;
+/// The story's page in ems. Its margins leave room for eight lines.
+constexpr float panel_width = BoardText::page_size.x / comfortable_em;
 constexpr int panel_lines = 8;
 /// A generous mean for the story's font.
 constexpr float letter_width = 0.55F;
