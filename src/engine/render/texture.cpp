@@ -4,6 +4,7 @@
 #include "engine/render/svg_header.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tw {
 namespace {
@@ -38,6 +39,29 @@ std::size_t area(IVec2 size) {
     return static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
 }
 
+/// Where bilinear filtering of one level gives any alpha: around each pixel that has some, half a pixel on every side.
+/// Empty for a level with no alpha at all.
+Rect visible_box(const Bitmap& level) {
+    IVec2 low = level._size;
+    IVec2 high{-1};
+    for (int y = 0; y < level._size.y; ++y) {
+        const std::uint8_t* row = level._bytes.data() + static_cast<std::ptrdiff_t>(y) * level._size.x * 4;
+        for (int x = 0; x < level._size.x; ++x) {
+            if (row[x * 4 + 3] != 0) {
+                low = glm::min(low, IVec2{x, y});
+                high = glm::max(high, IVec2{x, y});
+            }
+        }
+    }
+    if (high.x < 0) {
+        return {};
+    }
+    const Vec2 size{level._size};
+    const Vec2 first = glm::max((Vec2{low} - 0.5F) / size, 0.0F);
+    const Vec2 end = glm::min((Vec2{high} + 1.5F) / size, 1.0F);
+    return {first, end - first};
+}
+
 } // namespace
 
 std::shared_ptr<Texture> Texture::load(const std::filesystem::path& file) {
@@ -65,6 +89,40 @@ std::shared_ptr<Texture> Texture::distance_field(IVec2 size, std::vector<std::ui
     texture->_bytes = std::move(bytes);
     texture->_bytes.resize(area(size));
     return texture;
+}
+
+Rect Texture::visible_part(float scale) const {
+    const Rect whole{Vec2{0.0F}, Vec2{1.0F}};
+    if (_visible_levels.empty() || !(scale > 0.0F)) {
+        return whole;
+    }
+    // Levels are chosen for each block of pixels, and a tilted or stretched picture has them vary: the two levels
+    // past the one chosen at this scale leave room for that.
+    constexpr float spare_levels = 2.0F;
+    const float level = std::ceil(std::log2(std::max(_drawn_scale / scale, 1.0F))) + spare_levels;
+    const auto last = static_cast<std::size_t>(std::min(level, static_cast<float>(_visible_levels.size() - 1)));
+    Vec2 low{1.0F};
+    Vec2 high{0.0F};
+    for (std::size_t i = 0; i <= last; ++i) {
+        // A level whose faint pixels averaged away to nothing gives no alpha anywhere.
+        if (const Rect& box = _visible_levels[i]; !box.is_empty()) {
+            low = glm::min(low, box._min);
+            high = glm::max(high, box.max());
+        }
+    }
+    // Nothing is left out of a picture with no alpha at all, since a shader may still draw something there.
+    return low.x < high.x ? Rect{low, high - low} : whole;
+}
+
+void Texture::note_drawn(std::span<const Bitmap> levels) {
+    _visible_levels.clear();
+    if (levels.empty() || _size.x <= 0) {
+        return;
+    }
+    for (const Bitmap& level : levels) {
+        _visible_levels.push_back(visible_box(level));
+    }
+    _drawn_scale = static_cast<float>(levels.front()._size.x) / static_cast<float>(_size.x);
 }
 
 void Texture::write(IVec2 position, IVec2 size, std::span<const std::uint8_t> bytes) {
