@@ -30,6 +30,23 @@ public:
     std::shared_ptr<Texture> _field = Texture::distance_field({2, 2});
 };
 
+/// A picture on a square that is drawn whole, transparent edges and all, as a sprite of that size would be.
+class WholePicture final : public Drawable {
+public:
+    WholePicture(std::shared_ptr<Texture> picture, float half_side)
+        : _picture(std::move(picture)), _half_side(half_side) {}
+
+    void draw(DrawList& list) override {
+        const float h = _half_side;
+        list.add_quad({{{{-h, -h, 0}, {0, 0}}, {{-h, h, 0}, {0, 1}}, {{h, h, 0}, {1, 1}}, {{h, -h, 0}, {1, 0}}}},
+                      _picture.get());
+    }
+
+private:
+    std::shared_ptr<Texture> _picture;
+    float _half_side;
+};
+
 TEST_F(DrawingTest, SortOrderBeatsDepthAndOpaqueMeshesHideWhatIsBehind) {
     node_at({0, 4, 5}).add<ShapeRenderer>(square(1, colors::red), 1);
     node_at({0, 4, 0}).add<ShapeRenderer>(square(2, blue));
@@ -157,8 +174,6 @@ TEST_F(DrawingTest, APictureIsShadedOnlyWhereItHasAlphaAndLooksTheSameForIt) {
     painted.set_material(std::make_shared<Material>(
         std::make_shared<Shader>("everywhere.glsl", "void main() { emit(vec4(0.0, 0.0, 1.0, 1.0)); }")));
     draw();
-    EXPECT_TRUE(looks_like(color_at({-2, 2}), blue));
-    draw();
     EXPECT_TRUE(looks_like(color_at({-2, 2}), colors::black));
     EXPECT_TRUE(looks_like(color_at({-1, -1}), colors::black));
     EXPECT_TRUE(looks_like(color_at({1, 1}), colors::black));
@@ -173,26 +188,28 @@ TEST_F(DrawingTest, APictureIsShadedOnlyWhereItHasAlphaAndLooksTheSameForIt) {
         return largest;
     };
     // A picture that is drawn at its full size whatever its size on the screen, so that small ones read far mipmaps.
-    // It is drawn whole in the first frame, and only in part from the second.
     Bitmap dots{{128, 128}, std::vector<std::uint8_t>(128 * 128 * 4, 0)};
     for (const auto& [at, alpha] : {std::pair{IVec2{20, 30}, 40}, {IVec2{70, 90}, 255}, {IVec2{81, 101}, 255}}) {
         std::ranges::copy(std::array<std::uint8_t, 4>{255, 128, 0, static_cast<std::uint8_t>(alpha)},
                           dots._bytes.begin() + (at.y * 128 + at.x) * 4);
     }
+    const std::shared_ptr<Texture> picture = Texture::from_bitmap(dots);
+    const auto sprite = std::make_shared<const Sprite>(Sprite{._texture = picture, ._pixels_per_unit = 10});
     const std::array<std::pair<float, float>, 5> sizes_and_turns{{{1, 0}, {0.25F, 0}, {0.06F, 0}, {0.5F, 75}, {2, 40}}};
     for (const auto& [scale, turn] : sizes_and_turns) {
-        Node& node = node_at({1, 1, 0});
-        node.set_local_scale(Vec3{scale});
-        node.set_local_euler({turn, turn, 0});
-        node.add<SpriteRenderer>(
-            std::make_shared<const Sprite>(Sprite{._texture = Texture::from_bitmap(dots), ._pixels_per_unit = 10}));
-        draw();
-        const Bitmap whole = _picture;
-        _scene.mark_changed();
-        draw();
+        const auto draw_on_a_node = [&](auto add) {
+            Node& node = node_at({1, 1, 0});
+            node.set_local_scale(Vec3{scale});
+            node.set_local_euler({turn, turn, 0});
+            add(node);
+            draw();
+            node.destroy();
+            return _picture;
+        };
+        const Bitmap whole = draw_on_a_node([&](Node& node) { node.add<WholePicture>(picture, 6.4F); });
+        const Bitmap trimmed = draw_on_a_node([&](Node& node) { node.add<SpriteRenderer>(sprite); });
         // Smaller triangles interpolate the coordinates with other roundings, which can tip a byte of a turned one.
-        EXPECT_LE(largest_difference(_picture, whole), turn == 0.0F ? 0 : 1) << scale << ", " << turn;
-        node.destroy();
+        EXPECT_LE(largest_difference(trimmed, whole), turn == 0.0F ? 0 : 1) << scale << ", " << turn;
     }
 }
 

@@ -92,6 +92,14 @@ void GpuTextures::bind(int unit, Texture* texture, Sampling sampling, float scal
     }
 }
 
+void GpuTextures::finish_drawing(Texture* texture) {
+    Upload& upload = _uploads[*texture];
+    if (upload._levels.valid()) {
+        bind_name(0, upload._name.get());
+        upload_picture(*texture, upload);
+    }
+}
+
 void GpuTextures::bind_name(int unit, unsigned name) const {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, name);

@@ -20,6 +20,8 @@ public:
     void forget_dead() { _uploads.forget_dead(); }
     /// Starts decoding on another thread what bind() will need, so that a frame's new pictures are made side by side.
     void prepare(const Texture* texture, float scale);
+    /// Waits for what prepare() started for a colour texture, and uploads it.
+    void finish_drawing(Texture* texture);
     /// Null binds plain white. An SVG is drawn anew when `scale`, the screen pixels for each of its own, outgrows it.
     void bind(int unit, Texture* texture, Sampling sampling, float scale = 1.0F);
     /// For a texture that is drawn into.
