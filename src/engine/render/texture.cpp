@@ -40,25 +40,49 @@ std::size_t area(IVec2 size) {
 }
 
 /// Where bilinear filtering of one level gives any alpha: around each pixel that has some, half a pixel on every side.
-/// Empty for a level with no alpha at all.
+/// Empty for a level with no alpha at all. It reads inwards from the edges, so a picture costs as much as its
+/// transparent rims.
 Rect visible_box(const Bitmap& level) {
-    IVec2 low = level._size;
-    IVec2 high{-1};
-    for (int y = 0; y < level._size.y; ++y) {
-        const std::uint8_t* row = level._bytes.data() + static_cast<std::ptrdiff_t>(y) * level._size.x * 4;
-        for (int x = 0; x < level._size.x; ++x) {
-            if (row[x * 4 + 3] != 0) {
-                low = glm::min(low, IVec2{x, y});
-                high = glm::max(high, IVec2{x, y});
+    const IVec2 size = level._size;
+    const auto has_alpha = [&](int x, int y) {
+        return level._bytes[(static_cast<std::size_t>(y) * static_cast<std::size_t>(size.x) + x) * 4 + 3] != 0;
+    };
+    const auto row_has_alpha = [&](int y) {
+        for (int x = 0; x < size.x; ++x) {
+            if (has_alpha(x, y)) {
+                return true;
             }
         }
+        return false;
+    };
+    IVec2 low{0};
+    while (low.y < size.y && !row_has_alpha(low.y)) {
+        ++low.y;
     }
-    if (high.x < 0) {
+    if (low.y == size.y) {
         return {};
     }
-    const Vec2 size{level._size};
-    const Vec2 first = glm::max((Vec2{low} - 0.5F) / size, 0.0F);
-    const Vec2 end = glm::min((Vec2{high} + 1.5F) / size, 1.0F);
+    IVec2 high = size - 1;
+    while (!row_has_alpha(high.y)) {
+        --high.y;
+    }
+    const auto column_has_alpha = [&](int x) {
+        for (int y = low.y; y <= high.y; ++y) {
+            if (has_alpha(x, y)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    while (!column_has_alpha(low.x)) {
+        ++low.x;
+    }
+    while (!column_has_alpha(high.x)) {
+        --high.x;
+    }
+    const Vec2 pixels{size};
+    const Vec2 first = glm::max((Vec2{low} - 0.5F) / pixels, 0.0F);
+    const Vec2 end = glm::min((Vec2{high} + 1.5F) / pixels, 1.0F);
     return {first, end - first};
 }
 
