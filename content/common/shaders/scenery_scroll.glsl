@@ -1,7 +1,5 @@
 // A layer of scenery that slides sideways by the clock. Its picture is grey: mid grey takes the layer's colour,
-// darker greys a deeper and cooler form of it, and lighter ones fade into white mist. A sprite leaves out the fully
-// transparent columns at its picture's sides, so a picture that wraps round here has some alpha in its outer columns,
-// or keeps them off the screen.
+// darker greys a deeper and cooler form of it, and lighter ones fade into white mist.
 uniform float _Offset;
 uniform float Speed;
 

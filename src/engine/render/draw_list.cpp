@@ -110,12 +110,7 @@ void DrawList::add_sprite(const Sprite& sprite, const Rect& rect, Color color, f
     if (border_scale <= 0.0F || sprite._border == Vec4{0.0F}) {
         const Vec2 scale = glm::abs(density * rect._size / sprite.size());
         paint._picture_scale = std::sqrt(scale.x * scale.y);
-        const std::size_t first_vertex = _frame._vertices.size();
         append(make_quad(rect, {Vec2{0.0F}, Vec2{1.0F}}, color, color), quad_indices, paint);
-        if (_frame._vertices.size() > first_vertex) {
-            // So that no fragment is shaded for rows and columns that are fully transparent.
-            _frame._trimmable_quads.push_back({first_vertex, sprite._texture.get(), std::min(scale.x, scale.y)});
-        }
         return;
     }
     if (rect.is_empty()) {

@@ -1,11 +1,9 @@
 #include "engine/render/frame.h"
 
 #include "engine/render/material.h"
-#include "engine/render/texture.h"
 
 #include <algorithm>
 #include <functional>
-#include <span>
 #include <tuple>
 
 namespace tw {
@@ -59,26 +57,6 @@ void Frame::clear() {
     _indices.clear();
     _instances.clear();
     _pieces.clear();
-    _trimmable_quads.clear();
-}
-
-void Frame::trim_quads() {
-    for (const TrimmableQuad& quad : _trimmable_quads) {
-        const Rect part = quad._picture->visible_part(quad._scale);
-        // The corners run from the bottom left clockwise, with the picture's coordinates from 0 to 1.
-        const std::span<FlatVertex, 4> corners{_vertices.begin() + static_cast<std::ptrdiff_t>(quad._first_vertex), 4};
-        const Vec3 origin = corners[0]._position;
-        const Vec3 across = corners[3]._position - origin;
-        const Vec3 up = corners[1]._position - origin;
-        const Vec2 low = part._min;
-        const Vec2 high = part.max();
-        const std::array<Vec2, 4> uvs{low, Vec2{low.x, high.y}, high, Vec2{high.x, low.y}};
-        for (std::size_t i = 0; i < corners.size(); ++i) {
-            corners[i]._position = origin + across * uvs[i].x + up * uvs[i].y;
-            corners[i]._uv = uvs[i];
-        }
-    }
-    _trimmable_quads.clear();
 }
 
 void Frame::sort_for_world() {

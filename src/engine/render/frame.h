@@ -77,26 +77,14 @@ struct Piece {
     [[nodiscard]] bool is_opaque_mesh() const;
 };
 
-/// A sprite's quad, which shrinks to the part of its picture that has any alpha once the picture is drawn.
-struct TrimmableQuad {
-    std::size_t _first_vertex = 0;
-    Texture* _picture = nullptr;
-    /// Screen pixels for each of the picture's own, along the axis where it is smallest.
-    float _scale = 0.0F;
-};
-
 /// All that one pass draws. A DrawList fills it, and each of its pieces ends as a draw call.
 struct Frame {
     std::vector<FlatVertex> _vertices;
     std::vector<std::uint32_t> _indices;
     std::vector<MeshInstance> _instances;
     std::vector<Piece> _pieces;
-    std::vector<TrimmableQuad> _trimmable_quads;
 
     void clear();
-    /// Shrinks the trimmable quads whose pictures have been drawn, and forgets them all: it leaves out no fragment with
-    /// any alpha, and no more than a rounding error separates the picture from an untrimmed one.
-    void trim_quads();
     /// Opaque meshes first, with equal ones side by side; then the rest by sort order and from far to near.
     void sort_for_world();
     /// Joins neighbouring pieces that can share a draw call. Pieces of at least `large_area` stay apart from other

@@ -7,9 +7,7 @@
 
 namespace tw {
 
-/// Shows a sprite in its node's xy plane. A material's shader reads the picture as `u_picture`. A picture with no
-/// border leaves out its fully transparent rows and columns along the edges, so a shader runs only where the picture
-/// has some alpha. A shader that shifts the picture within its quad needs pictures that have none there.
+/// Shows a sprite in its node's xy plane. A material's shader reads the picture as `u_picture`.
 class SpriteRenderer final : public Drawable {
 public:
     explicit SpriteRenderer(std::shared_ptr<const Sprite> sprite = nullptr, int sort_order = 0);

@@ -4,7 +4,6 @@
 #include "engine/render/svg_header.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace tw {
 namespace {
@@ -39,53 +38,6 @@ std::size_t area(IVec2 size) {
     return static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
 }
 
-/// Where bilinear filtering of one level gives any alpha: around each pixel that has some, half a pixel on every side.
-/// Empty for a level with no alpha at all. It reads inwards from the edges, so a picture costs as much as its
-/// transparent rims.
-Rect visible_box(const Bitmap& level) {
-    const IVec2 size = level._size;
-    const auto has_alpha = [&](int x, int y) {
-        return level._bytes[(static_cast<std::size_t>(y) * static_cast<std::size_t>(size.x) + x) * 4 + 3] != 0;
-    };
-    const auto row_has_alpha = [&](int y) {
-        for (int x = 0; x < size.x; ++x) {
-            if (has_alpha(x, y)) {
-                return true;
-            }
-        }
-        return false;
-    };
-    IVec2 low{0};
-    while (low.y < size.y && !row_has_alpha(low.y)) {
-        ++low.y;
-    }
-    if (low.y == size.y) {
-        return {};
-    }
-    IVec2 high = size - 1;
-    while (!row_has_alpha(high.y)) {
-        --high.y;
-    }
-    const auto column_has_alpha = [&](int x) {
-        for (int y = low.y; y <= high.y; ++y) {
-            if (has_alpha(x, y)) {
-                return true;
-            }
-        }
-        return false;
-    };
-    while (!column_has_alpha(low.x)) {
-        ++low.x;
-    }
-    while (!column_has_alpha(high.x)) {
-        --high.x;
-    }
-    const Vec2 pixels{size};
-    const Vec2 first = glm::max((Vec2{low} - 0.5F) / pixels, 0.0F);
-    const Vec2 end = glm::min((Vec2{high} + 1.5F) / pixels, 1.0F);
-    return {first, end - first};
-}
-
 } // namespace
 
 std::shared_ptr<Texture> Texture::load(const std::filesystem::path& file) {
@@ -113,40 +65,6 @@ std::shared_ptr<Texture> Texture::distance_field(IVec2 size, std::vector<std::ui
     texture->_bytes = std::move(bytes);
     texture->_bytes.resize(area(size));
     return texture;
-}
-
-Rect Texture::visible_part(float scale) const {
-    const Rect whole{Vec2{0.0F}, Vec2{1.0F}};
-    if (_visible_levels.empty() || !(scale > 0.0F)) {
-        return whole;
-    }
-    // Levels are chosen for each block of pixels, and a tilted or stretched picture has them vary: the two levels
-    // past the one chosen at this scale leave room for that.
-    constexpr float spare_levels = 2.0F;
-    const float level = std::ceil(std::log2(std::max(_drawn_scale / scale, 1.0F))) + spare_levels;
-    const auto last = static_cast<std::size_t>(std::min(level, static_cast<float>(_visible_levels.size() - 1)));
-    Vec2 low{1.0F};
-    Vec2 high{0.0F};
-    for (std::size_t i = 0; i <= last; ++i) {
-        // A level whose faint pixels averaged away to nothing gives no alpha anywhere.
-        if (const Rect& box = _visible_levels[i]; !box.is_empty()) {
-            low = glm::min(low, box._min);
-            high = glm::max(high, box.max());
-        }
-    }
-    // Nothing is left out of a picture with no alpha at all, since a shader may still draw something there.
-    return low.x < high.x ? Rect{low, high - low} : whole;
-}
-
-void Texture::note_drawn(std::span<const Bitmap> levels) {
-    _visible_levels.clear();
-    if (levels.empty() || _size.x <= 0) {
-        return;
-    }
-    for (const Bitmap& level : levels) {
-        _visible_levels.push_back(visible_box(level));
-    }
-    _drawn_scale = static_cast<float>(levels.front()._size.x) / static_cast<float>(_size.x);
 }
 
 void Texture::write(IVec2 position, IVec2 size, std::span<const std::uint8_t> bytes) {

@@ -28,18 +28,11 @@ public:
     /// In the picture's own pixels: for an SVG, the width and height that it states.
     [[nodiscard]] IVec2 size() const { return _size; }
 
-    /// The part of a colour picture, in texture coordinates, outside which it reads as fully transparent when it is
-    /// shown at `scale` screen pixels to one of its own pixels. All of it until its pixels have been drawn.
-    [[nodiscard]] Rect visible_part(float scale) const;
-
     /// Overwrites a rectangle of a distance field with tightly packed rows. Only those rows are uploaded again.
     void write(IVec2 position, IVec2 size, std::span<const std::uint8_t> bytes);
 
 private:
     friend class GpuTextures;
-
-    /// Notes where each mipmap level of the uploaded pixels holds any alpha.
-    void note_drawn(std::span<const Bitmap> levels);
 
     Texture(Format format, IVec2 size) : _format(format), _size(size) {}
 
@@ -50,11 +43,6 @@ private:
     std::vector<std::uint8_t> _bytes;
     /// For each write(), its first row and the row after its last.
     std::vector<IVec2> _written_rows;
-    /// For each mipmap level from the largest, the texture coordinates where filtering can give any alpha, or an empty
-    /// box for a level with none. No levels until the pixels are drawn.
-    std::vector<Rect> _visible_levels;
-    /// Pixels of the largest level to one of the picture's own.
-    float _drawn_scale = 1.0F;
 };
 
 } // namespace tw

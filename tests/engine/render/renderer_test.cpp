@@ -30,23 +30,6 @@ public:
     std::shared_ptr<Texture> _field = Texture::distance_field({2, 2});
 };
 
-/// A picture on a square that is drawn whole, transparent edges and all, as a sprite of that size would be.
-class WholePicture final : public Drawable {
-public:
-    WholePicture(std::shared_ptr<Texture> picture, float half_side)
-        : _picture(std::move(picture)), _half_side(half_side) {}
-
-    void draw(DrawList& list) override {
-        const float h = _half_side;
-        list.add_quad({{{{-h, -h, 0}, {0, 0}}, {{-h, h, 0}, {0, 1}}, {{h, h, 0}, {1, 1}}, {{h, -h, 0}, {1, 0}}}},
-                      _picture.get());
-    }
-
-private:
-    std::shared_ptr<Texture> _picture;
-    float _half_side;
-};
-
 TEST_F(DrawingTest, SortOrderBeatsDepthAndOpaqueMeshesHideWhatIsBehind) {
     node_at({0, 4, 5}).add<ShapeRenderer>(square(1, colors::red), 1);
     node_at({0, 4, 0}).add<ShapeRenderer>(square(2, blue));
@@ -163,54 +146,6 @@ TEST_F(DrawingTest, TheFirstFramesLookTheSameThoughTheyLeaveCompilesForLater) {
         draw();
     }
     EXPECT_TRUE(_picture._bytes == first._bytes);
-}
-
-TEST_F(DrawingTest, APictureIsShadedOnlyWhereItHasAlphaAndLooksTheSameForIt) {
-    const TemporaryFolder folder;
-    std::ofstream{folder.path() / "a.svg"} << R"(<svg width="40" height="40" data-pixels-per-unit="8">
-        <circle cx="28" cy="28" r="10" fill="#f80"/></svg>)";
-    auto& painted = node_at({0, 0, 0}).add<SpriteRenderer>(Assets{ContentFolders{{folder.path()}}}.sprite("a.svg"));
-    // Paints every fragment that it is asked for, whatever the picture holds there.
-    painted.set_material(std::make_shared<Material>(
-        std::make_shared<Shader>("everywhere.glsl", "void main() { emit(vec4(0.0, 0.0, 1.0, 1.0)); }")));
-    draw();
-    EXPECT_TRUE(looks_like(color_at({-2, 2}), colors::black));
-    EXPECT_TRUE(looks_like(color_at({-1, -1}), colors::black));
-    EXPECT_TRUE(looks_like(color_at({1, 1}), colors::black));
-    EXPECT_TRUE(looks_like(color_at({1, -1}), blue));
-    painted.set_enabled(false);
-
-    const auto largest_difference = [](const Bitmap& a, const Bitmap& b) {
-        int largest = a._bytes.size() == b._bytes.size() ? 0 : 255;
-        for (std::size_t i = 0; largest < 255 && i < a._bytes.size(); ++i) {
-            largest = std::max(largest, std::abs(a._bytes[i] - b._bytes[i]));
-        }
-        return largest;
-    };
-    // A picture that is drawn at its full size whatever its size on the screen, so that small ones read far mipmaps.
-    Bitmap dots{{128, 128}, std::vector<std::uint8_t>(128 * 128 * 4, 0)};
-    for (const auto& [at, alpha] : {std::pair{IVec2{20, 30}, 40}, {IVec2{70, 90}, 255}, {IVec2{81, 101}, 255}}) {
-        std::ranges::copy(std::array<std::uint8_t, 4>{255, 128, 0, static_cast<std::uint8_t>(alpha)},
-                          dots._bytes.begin() + (at.y * 128 + at.x) * 4);
-    }
-    const std::shared_ptr<Texture> picture = Texture::from_bitmap(dots);
-    const auto sprite = std::make_shared<const Sprite>(Sprite{._texture = picture, ._pixels_per_unit = 10});
-    const std::array<std::pair<float, float>, 5> sizes_and_turns{{{1, 0}, {0.25F, 0}, {0.06F, 0}, {0.5F, 75}, {2, 40}}};
-    for (const auto& [scale, turn] : sizes_and_turns) {
-        const auto draw_on_a_node = [&](auto add) {
-            Node& node = node_at({1, 1, 0});
-            node.set_local_scale(Vec3{scale});
-            node.set_local_euler({turn, turn, 0});
-            add(node);
-            draw();
-            node.destroy();
-            return _picture;
-        };
-        const Bitmap whole = draw_on_a_node([&](Node& node) { node.add<WholePicture>(picture, 6.4F); });
-        const Bitmap trimmed = draw_on_a_node([&](Node& node) { node.add<SpriteRenderer>(sprite); });
-        // Smaller triangles interpolate the coordinates with other roundings, which can tip a byte of a turned one.
-        EXPECT_LE(largest_difference(trimmed, whole), turn == 0.0F ? 0 : 1) << scale << ", " << turn;
-    }
 }
 
 TEST_F(DrawingTest, AWriteToADistanceFieldReachesTheScreen) {

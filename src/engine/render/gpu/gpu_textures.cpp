@@ -76,7 +76,7 @@ void GpuTextures::prepare(const Texture* texture, float scale) {
 }
 
 void GpuTextures::bind(int unit, Texture* texture, Sampling sampling, float scale) {
-    Texture& source = texture != nullptr ? *texture : *_white;
+    const Texture& source = texture != nullptr ? *texture : *_white;
     Upload& upload = _uploads[source];
     bind_name(unit, upload._name.get());
     if (source.format() == Texture::Format::distance_field) {
@@ -92,21 +92,13 @@ void GpuTextures::bind(int unit, Texture* texture, Sampling sampling, float scal
     }
 }
 
-void GpuTextures::finish_drawing(Texture* texture) {
-    Upload& upload = _uploads[*texture];
-    if (upload._levels.valid()) {
-        bind_name(0, upload._name.get());
-        upload_picture(*texture, upload);
-    }
-}
-
 void GpuTextures::bind_name(int unit, unsigned name) const {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, name);
     glBindSampler(unit, _plain_sampler.get());
 }
 
-void GpuTextures::upload_picture(Texture& texture, Upload& upload) {
+void GpuTextures::upload_picture(const Texture& texture, Upload& upload) {
     std::vector<Bitmap> levels{{{1, 1}, {0, 0, 0, 0}}};
     try {
         levels = upload._levels.get();
@@ -119,7 +111,6 @@ void GpuTextures::upload_picture(Texture& texture, Upload& upload) {
         glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, bitmap._size.x, bitmap._size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      bitmap._bytes.data());
     }
-    texture.note_drawn(levels);
 }
 
 void GpuTextures::upload_field(const Texture& texture, Upload& upload) {

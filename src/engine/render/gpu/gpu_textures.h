@@ -20,8 +20,6 @@ public:
     void forget_dead() { _uploads.forget_dead(); }
     /// Starts decoding on another thread what bind() will need, so that a frame's new pictures are made side by side.
     void prepare(const Texture* texture, float scale);
-    /// Waits for what prepare() started for a colour texture, and uploads it.
-    void finish_drawing(Texture* texture);
     /// Null binds plain white. An SVG is drawn anew when `scale`, the screen pixels for each of its own, outgrows it.
     void bind(int unit, Texture* texture, Sampling sampling, float scale = 1.0F);
     /// For a texture that is drawn into.
@@ -37,7 +35,7 @@ private:
         std::future<std::vector<Bitmap>> _levels;
     };
 
-    static void upload_picture(Texture& texture, Upload& upload);
+    static void upload_picture(const Texture& texture, Upload& upload);
     static void upload_field(const Texture& texture, Upload& upload);
 
     /// Shared with the threads that draw pictures, which may outlive this.

@@ -58,16 +58,10 @@ void Painter::begin_frame() {
     glDepthFunc(GL_LEQUAL);
 }
 
-void Painter::paint(Frame& frame, const PassUniforms& uniforms, const Surface& surface, bool writes_mask) {
+void Painter::paint(const Frame& frame, const PassUniforms& uniforms, const Surface& surface, bool writes_mask) {
     for (const Piece& piece : frame._pieces) {
         _textures.prepare(piece._picture, piece._picture_scale);
     }
-    // Every picture is drawn before the geometry leaves, so that even a picture's first frame is trimmed like the
-    // next.
-    for (const TrimmableQuad& quad : frame._trimmable_quads) {
-        _textures.finish_drawing(quad._picture);
-    }
-    frame.trim_quads();
     _geometry.upload(frame);
     const Program* current = nullptr;
     for (const Piece& piece : frame._pieces) {

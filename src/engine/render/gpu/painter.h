@@ -21,7 +21,7 @@ public:
     void begin_frame();
 
     /// `surface` is bound. With `writes_mask` it must have a depth buffer, and its alpha becomes the mask.
-    void paint(Frame& frame, const PassUniforms& uniforms, const Surface& surface, bool writes_mask);
+    void paint(const Frame& frame, const PassUniforms& uniforms, const Surface& surface, bool writes_mask);
     /// Runs a shader over `area` of `to`, with `from` as its picture.
     void filter(const Material& material, const RenderTarget& from, const Surface& to, const Rect& area);
 
