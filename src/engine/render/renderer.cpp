@@ -67,11 +67,13 @@ public:
             glDisable(GL_SCISSOR_TEST);
             clear(bar_color, GL_COLOR_BUFFER_BIT);
         }
-        const WorldView view = collect_world(scene, _frame);
+        const WorldView view = collect_world(scene, _world_frame);
+        const PassUniforms uniforms = collect_overlays(scene, view, _overlay_frame);
+        // The overlays' new pictures are drawn while the world is.
+        _painter.prepare(_overlay_frame);
         draw_world(view);
-        const PassUniforms uniforms = collect_overlays(scene, view, _frame);
         _screen.bind();
-        _painter.paint(_frame, uniforms, _screen, false);
+        _painter.paint(_overlay_frame, uniforms, _screen, false);
     }
 
     [[nodiscard]] const Surface& screen() const { return _screen; }
@@ -79,14 +81,14 @@ public:
 
 private:
     void draw_world(const WorldView& view) {
-        const Rect meshes = bounds_of(_frame, [](const Piece& piece) { return piece.is_mesh(); });
-        const Rect glow = bounds_of(_frame, [&view](const Piece& piece) {
+        const Rect meshes = bounds_of(_world_frame, [](const Piece& piece) { return piece.is_mesh(); });
+        const Rect glow = bounds_of(_world_frame, [&view](const Piece& piece) {
             return view._bloom_intensity > 0.0F && piece._material != nullptr && piece._material->glow() > 0.0F;
         });
         if (meshes.is_empty() && glow.is_empty()) {
             _screen.bind();
             clear(view._background_color.with_alpha(1.0F), GL_COLOR_BUFFER_BIT);
-            _painter.paint(_frame, view._uniforms, _screen, false);
+            _painter.paint(_world_frame, view._uniforms, _screen, false);
             return;
         }
         draw_off_screen(view);
@@ -105,7 +107,7 @@ private:
         const Surface first = _is_multisampled ? _samples.surface(_screen._size) : world;
         first.bind();
         clear(view._background_color.with_alpha(0.0F), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        _painter.paint(_frame, view._uniforms, first, true);
+        _painter.paint(_world_frame, view._uniforms, first, true);
         if (_is_multisampled) {
             const IVec2 size = world._size;
             world.bind();
@@ -132,7 +134,8 @@ private:
 
     bool _is_multisampled;
     Painter _painter;
-    Frame _frame;
+    Frame _world_frame;
+    Frame _overlay_frame;
     Surface _screen;
     RenderTarget _world;
     RenderTarget _samples;

@@ -38,7 +38,9 @@ GlName::GlName(Kind kind) : _kind(kind) {
 }
 
 GlName::~GlName() {
-    lifecycle_of(_kind)._destroy(1, &_name);
+    if (_name != 0) {
+        lifecycle_of(_kind)._destroy(1, &_name);
+    }
 }
 
 } // namespace tw

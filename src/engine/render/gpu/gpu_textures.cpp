@@ -106,10 +106,16 @@ void GpuTextures::upload_picture(const Texture& texture, Upload& upload) {
         log::error("{}: expected a picture: {}", texture._file.string(), error.what());
         upload._scale = any_scale;
     }
+    // Storage made once for every level is filled in place, where levels given one by one would be moved each
+    // time. It cannot be made again, so a picture drawn anew gets a texture of its own.
+    upload._name = GlName{GlName::Kind::texture};
+    glBindTexture(GL_TEXTURE_2D, upload._name.get());
+    const IVec2 size = levels.front()._size;
+    glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels.size()), GL_RGBA8, size.x, size.y);
     GLint level = 0;
     for (const Bitmap& bitmap : levels) {
-        glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, bitmap._size.x, bitmap._size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     bitmap._bytes.data());
+        glTexSubImage2D(GL_TEXTURE_2D, level++, 0, 0, bitmap._size.x, bitmap._size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                        bitmap._bytes.data());
     }
 }
 

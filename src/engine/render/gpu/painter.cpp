@@ -58,10 +58,14 @@ void Painter::begin_frame() {
     glDepthFunc(GL_LEQUAL);
 }
 
-void Painter::paint(const Frame& frame, const PassUniforms& uniforms, const Surface& surface, bool writes_mask) {
+void Painter::prepare(const Frame& frame) {
     for (const Piece& piece : frame._pieces) {
         _textures.prepare(piece._picture, piece._picture_scale);
     }
+}
+
+void Painter::paint(const Frame& frame, const PassUniforms& uniforms, const Surface& surface, bool writes_mask) {
+    prepare(frame);
     _geometry.upload(frame);
     const Program* current = nullptr;
     for (const Piece& piece : frame._pieces) {

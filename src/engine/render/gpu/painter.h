@@ -20,6 +20,8 @@ public:
     /// Forgets what has died since the last frame, and starts the count anew.
     void begin_frame();
 
+    /// Starts drawing, on other threads, the pictures that painting `frame` will need.
+    void prepare(const Frame& frame);
     /// `surface` is bound. With `writes_mask` it must have a depth buffer, and its alpha becomes the mask.
     void paint(const Frame& frame, const PassUniforms& uniforms, const Surface& surface, bool writes_mask);
     /// Runs a shader over `area` of `to`, with `from` as its picture.
