@@ -6,6 +6,8 @@
 #include "platform/game_loop.h"
 #include "platform/window.h"
 
+#include <future>
+
 namespace tw {
 
 /// One game in a window of the desktop, on the real clock and with the desktop's services.
@@ -18,6 +20,8 @@ public:
     [[nodiscard]] GameLoop& loop() { return _loop; }
 
 private:
+    /// Drawn while the window opens.
+    std::future<Bitmap> _icon;
     SystemClock _clock;
     DesktopApplication _application;
     Window _window;

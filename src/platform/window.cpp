@@ -1,7 +1,6 @@
 #include "platform/window.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -17,7 +16,6 @@ constexpr float share_of_screen_height = 0.9F;
 constexpr float fallback_dpi = 96.0F;
 constexpr float lowest_credible_dpi = 50.0F;
 constexpr float highest_credible_dpi = 700.0F;
-constexpr int icon_size = 128;
 
 IVec2 size_that_fits_the_screen() {
     SDL_Rect usable{};
@@ -119,16 +117,19 @@ float Window::dpi() const {
     return fallback_dpi * static_cast<float>(size_in_pixels().y) / static_cast<float>(size_in_points().y);
 }
 
-void Window::set_icon(const std::filesystem::path& svg_file) {
-    SDL_RWops* file = SDL_RWFromFile(svg_file.c_str(), "rb");
-    if (file == nullptr) {
+void Window::set_icon(const Bitmap& picture) {
+    constexpr int bytes_per_pixel = 4;
+    if (picture._bytes.empty()) {
         return;
     }
-    if (SDL_Surface* icon = IMG_LoadSizedSVG_RW(file, icon_size, icon_size)) {
+    // SDL only reads the pixels, but has no surface of constant ones.
+    auto* pixels = const_cast<std::uint8_t*>(picture._bytes.data());
+    if (SDL_Surface* icon =
+            SDL_CreateRGBSurfaceWithFormatFrom(pixels, picture._size.x, picture._size.y, bytes_per_pixel * 8,
+                                               picture._size.x * bytes_per_pixel, SDL_PIXELFORMAT_RGBA32)) {
         SDL_SetWindowIcon(_window.get(), icon);
         SDL_FreeSurface(icon);
     }
-    SDL_RWclose(file);
 }
 
 void Window::present() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math.h"
+#include "engine/render/bitmap.h"
 
 #include <filesystem>
 #include <memory>
@@ -41,7 +42,8 @@ public:
     [[nodiscard]] IVec2 size_in_points() const;
     [[nodiscard]] float dpi() const;
 
-    void set_icon(const std::filesystem::path& svg_file);
+    /// An empty picture leaves the desktop's own.
+    void set_icon(const Bitmap& picture);
     /// Shows what has been drawn.
     void present();
 
