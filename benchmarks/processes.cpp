@@ -83,7 +83,7 @@ void show_menu() {
 
 void measure_start_up(const std::filesystem::path& scratch) {
     keep_files_in(scratch);
-    // The driver's shader cache stays warm throughout; only the game's kept pictures come and go.
+    // All the starts share the driver's shader cache; a first start has no kept pictures.
     std::filesystem::create_directories(scratch / "shaders");
     setenv("MESA_SHADER_CACHE_DIR", (scratch / "shaders").c_str(), 1);
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
@@ -91,20 +91,19 @@ void measure_start_up(const std::filesystem::path& scratch) {
         setenv("XDG_CACHE_HOME", cache.c_str(), 1);
         into.launch(self);
     };
+    // Each start draws one of the sceneries at random, and a new scenery can need shaders of its own, so it takes
+    // a dozen starts to warm the shader cache, and to keep the pictures of nearly every scenery.
+    Launches warming;
+    for (int launch = 0; launch < warming_launches; ++launch) {
+        launch_with_cache(warming, scratch / "kept");
+    }
     Launches empty;
     Launches first_start;
-    // The first launch warms the shader cache, and the median ignores it.
     for (int launch = 0; launch < launches; ++launch) {
         empty.launch(self.parent_path() / "tilewright-empty-window");
         launch_with_cache(first_start, scratch / fmt::format("first-start-{}", launch));
     }
-    // Each start draws one of the sceneries at random, so the later starts are timed once earlier ones have
-    // kept the pictures of nearly every scenery.
-    Launches warming;
     Launches later_start;
-    for (int launch = 0; launch < warming_launches; ++launch) {
-        launch_with_cache(warming, scratch / "kept");
-    }
     for (int launch = 0; launch < launches; ++launch) {
         launch_with_cache(later_start, scratch / "kept");
     }
