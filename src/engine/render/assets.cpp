@@ -105,6 +105,7 @@ std::shared_ptr<Material> Assets::make_material(const Data& data) {
     material->set_glow(data.get("glow", 0.0F));
     material->set_two_sided(data.get("two_sided", false));
     material->set_depth_tested(data.get("depth_tested", true));
+    material->set_as_opaque_as_picture(data.get("as_opaque_as_picture", false));
     if (!data.has("properties")) {
         return material;
     }

@@ -38,7 +38,7 @@ public:
     /// A new material. Every key may be left out:
     ///
     ///     {"shader": "lit", "blend": "opaque" | "alpha" | "additive", "glow": 0.5, "two_sided": false,
-    ///      "depth_tested": true, "animated": "ambient" | "foreground",
+    ///      "depth_tested": true, "as_opaque_as_picture": false, "animated": "ambient" | "foreground",
     ///      "properties": {"Smoothness": 0.6, "ColorBase": "#RRGGBB", "Speed": [1, 0], "Texture01": "art/a.svg"}}
     [[nodiscard]] std::shared_ptr<Material> make_material(const Data& data);
 

@@ -2,8 +2,10 @@
 
 #include "engine/render/drawable.h"
 #include "engine/render/frame.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/scene/node.h"
 
 #include <algorithm>
@@ -110,7 +112,11 @@ void DrawList::add_sprite(const Sprite& sprite, const Rect& rect, Color color, f
     if (border_scale <= 0.0F || sprite._border == Vec4{0.0F}) {
         const Vec2 scale = glm::abs(density * rect._size / sprite.size());
         paint._picture_scale = std::sqrt(scale.x * scale.y);
+        const std::size_t first_piece = _frame._pieces.size();
         append(make_quad(rect, {Vec2{0.0F}, Vec2{1.0F}}, color, color), quad_indices, paint);
+        if (_frame._pieces.size() > first_piece) {
+            fit_to_picture(_frame._pieces.back(), sprite, rect, color);
+        }
         return;
     }
     if (rect.is_empty()) {
@@ -184,6 +190,15 @@ void DrawList::append(std::span<const DrawVertex> vertices, std::span<const std:
     Piece& piece = _frame._pieces.emplace_back(start_piece(bounds));
     piece._first = _frame._indices.size();
     piece._count = indices.size();
+    piece._nearest = 1.0F;
+    piece._farthest = -1.0F;
+    for (const Vec3& point : _world_points) {
+        const Vec4 clip = _to_clip * Vec4{point, 1.0F};
+        // A point behind the camera counts as the nearest of all.
+        const float depth = clip.w > tiny ? clip.z / clip.w : -1.0F;
+        piece._nearest = std::min(piece._nearest, depth);
+        piece._farthest = std::max(piece._farthest, depth);
+    }
     piece._fills = paint._fill;
     if (paint._fill == fill::field) {
         piece._field = paint._texture;
@@ -220,6 +235,54 @@ std::optional<Vec2> DrawList::to_screen(Vec3 world) const {
         return std::nullopt;
     }
     return (Vec2{clip} / clip.w + 1.0F) * 0.5F * _screen_size;
+}
+
+std::optional<Rect> DrawList::band_on_screen(const Rect& rect, Vec2 rows) const {
+    const float bottom = rect._min.y + rect._size.y * rows.x;
+    const float top = rect._min.y + rect._size.y * rows.y;
+    const std::array<Vec2, 4> local{Vec2{rect._min.x, bottom}, Vec2{rect._min.x, top}, Vec2{rect.max().x, top},
+                                    Vec2{rect.max().x, bottom}};
+    std::array<Vec2, 4> corners;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const std::optional<Vec2> corner = to_screen(Vec3{_transform * Vec4{local[i], 0.0F, 1.0F}});
+        if (!corner) {
+            return std::nullopt;
+        }
+        corners[i] = *corner;
+    }
+    constexpr float slack = 0.01F;
+    const auto same = [](float first, float second) { return std::abs(first - second) < slack; };
+    const bool is_upright = same(corners[0].x, corners[1].x) && same(corners[2].x, corners[3].x) &&
+                            same(corners[0].y, corners[3].y) && same(corners[1].y, corners[2].y);
+    const bool is_turned = same(corners[0].y, corners[1].y) && same(corners[2].y, corners[3].y) &&
+                           same(corners[0].x, corners[3].x) && same(corners[1].x, corners[2].x);
+    if (!is_upright && !is_turned) {
+        return std::nullopt;
+    }
+    const Vec2 low = glm::min(corners[0], corners[2]);
+    return Rect{low, glm::max(corners[0], corners[2]) - low};
+}
+
+void DrawList::fit_to_picture(Piece& piece, const Sprite& sprite, const Rect& rect, Color color) const {
+    if (_material == nullptr || !_material->is_as_opaque_as_picture()) {
+        return;
+    }
+    const std::optional<Texture::Rows> rows = sprite._texture->rows_at(piece._picture_scale);
+    if (!rows) {
+        return;
+    }
+    // Half a pixel beyond each side of what shows, and within each side of what hides, for the pixels that an edge
+    // passes through.
+    constexpr float margin = 0.5F;
+    if (const std::optional<Rect> showing = band_on_screen(rect, rows->_visible)) {
+        const Rect wider{showing->_min - margin, showing->_size + 2.0F * margin};
+        piece._clip = piece._clip ? piece._clip->intersection(wider) : wider;
+        piece._bounds = piece._bounds.intersection(wider);
+    }
+    const bool is_opaque = color.a >= 1.0F && _alpha >= 1.0F && rows->_opaque.x < rows->_opaque.y;
+    if (const std::optional<Rect> hiding = is_opaque ? band_on_screen(rect, rows->_opaque) : std::nullopt) {
+        piece._opaque = Rect{hiding->_min + margin, hiding->_size - 2.0F * margin}.intersection(piece._bounds);
+    }
 }
 
 Rect DrawList::visible_bounds(std::span<const Vec3> points) const {

@@ -99,6 +99,12 @@ private:
     [[nodiscard]] Vec2 pixels_per_unit(Vec2 point) const;
     /// Nothing for a point behind the camera.
     [[nodiscard]] std::optional<Vec2> to_screen(Vec3 world) const;
+    /// A band of rows of `rect`, from its lower to its upper share of the height, on the screen. Nothing unless it
+    /// stays a rectangle there, upright or turned a quarter.
+    [[nodiscard]] std::optional<Rect> band_on_screen(const Rect& rect, Vec2 rows) const;
+    /// For a material that is as opaque as its picture: clips the sprite's piece to the rows that show, and notes
+    /// where it hides what lies behind it.
+    void fit_to_picture(Piece& piece, const Sprite& sprite, const Rect& rect, Color color) const;
     /// What can be seen of the box around these points of the world.
     [[nodiscard]] Rect visible_bounds(std::span<const Vec3> points) const;
     /// A piece in the present state, with nothing in it yet.

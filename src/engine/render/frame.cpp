@@ -35,6 +35,46 @@ void join(Piece& batch, const Piece& piece) {
     batch._field = piece._field != nullptr ? piece._field : batch._field;
     batch._bounds = enclose(batch._bounds, piece._bounds);
     batch._area += piece._area;
+    batch._opaque = {};
+    batch._nearest = std::min(batch._nearest, piece._nearest);
+    batch._farthest = std::max(batch._farthest, piece._farthest);
+}
+
+/// Whether drawing `cover` after `hidden` leaves nothing of `hidden` where `cover` is opaque. Its alpha must add
+/// nothing to the mask, and where depth keeps the cover out, it must keep out all of `hidden` too.
+bool can_hide(const Piece& cover, const Piece& hidden) {
+    const Material* material = hidden._material;
+    if (hidden.is_mesh() || (material != nullptr && material->glow() > 0.0F)) {
+        return false;
+    }
+    const bool is_cover_depth_tested = cover._material == nullptr || cover._material->is_depth_tested();
+    const bool is_hidden_depth_tested = material == nullptr || material->is_depth_tested();
+    return !is_cover_depth_tested || (is_hidden_depth_tested && hidden._nearest >= cover._farthest);
+}
+
+/// Cuts from `area` the side that `cover` lies across from edge to edge, if any.
+bool cut(Rect& area, const Rect& cover) {
+    const Vec2 low = area._min;
+    const Vec2 high = area.max();
+    const Vec2 cover_high = cover.max();
+    Vec2 new_low = low;
+    Vec2 new_high = high;
+    for (int axis = 0; axis < 2; ++axis) {
+        const int across = 1 - axis;
+        if (cover._min[across] > low[across] || cover_high[across] < high[across]) {
+            continue;
+        }
+        if (cover._min[axis] <= low[axis] && cover_high[axis] > low[axis]) {
+            new_low[axis] = cover_high[axis];
+        } else if (cover_high[axis] >= high[axis] && cover._min[axis] < high[axis]) {
+            new_high[axis] = cover._min[axis];
+        }
+    }
+    if (new_low == low && new_high == high) {
+        return false;
+    }
+    area = {new_low, glm::max(new_high - new_low, 0.0F)};
+    return true;
 }
 
 /// Copies a piece's range to the end of `to`, and answers where it starts there.
@@ -91,6 +131,38 @@ void Frame::batch(float large_area) {
     _pieces.assign(batches.begin(), batches.end());
     _indices = std::move(indices);
     _instances = std::move(instances);
+}
+
+void Frame::leave_out_hidden() {
+    std::vector<const Piece*> covers;
+    std::vector<bool> is_hidden(_pieces.size(), false);
+    for (std::size_t index = _pieces.size(); index-- > 0;) {
+        Piece& piece = _pieces[index];
+        Rect showing = piece._clip ? piece._bounds.intersection(*piece._clip) : piece._bounds;
+        bool is_cut = false;
+        // One cut can make way for another, as when the covers are stacked bands.
+        for (bool has_cut = true; has_cut && !showing.is_empty();) {
+            has_cut = false;
+            for (const Piece* cover : covers) {
+                has_cut = (can_hide(*cover, piece) && cut(showing, cover->_opaque)) || has_cut;
+            }
+            is_cut = is_cut || has_cut;
+        }
+        if (is_cut) {
+            piece._clip = showing;
+            is_hidden[index] = showing.is_empty();
+        }
+        if (!piece._opaque.is_empty()) {
+            covers.push_back(&piece);
+        }
+    }
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < _pieces.size(); ++index) {
+        if (!is_hidden[index]) {
+            _pieces[kept++] = _pieces[index];
+        }
+    }
+    _pieces.resize(kept);
 }
 
 Rect enclose(const Rect& first, const Rect& second) {

@@ -70,6 +70,11 @@ struct Piece {
     /// Both in screen pixels.
     Rect _bounds;
     float _area = 0.0F;
+    /// Screen pixels where it hides whatever was drawn there before it, unless that lies nearer; empty for most.
+    Rect _opaque;
+    /// For flat things, the depths of the nearest and the farthest corner, from -1 to 1.
+    float _nearest = -1.0F;
+    float _farthest = 1.0F;
     int _sort_order = 0;
     float _depth = 0.0F;
 
@@ -90,6 +95,9 @@ struct Frame {
     /// Joins neighbouring pieces that can share a draw call. Pieces of at least `large_area` stay apart from other
     /// fills, since a shader that can do more is slower on every pixel.
     void batch(float large_area);
+    /// Clips flat pieces to what the opaque parts of later ones leave showing, and drops those that none of shows.
+    /// It reads the materials, and so belongs after sorting and batching.
+    void leave_out_hidden();
 };
 
 /// The smallest rectangle around both; an empty one counts for nothing.

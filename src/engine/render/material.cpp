@@ -34,6 +34,11 @@ void Material::set_depth_tested(bool is_depth_tested) {
     ++_revision;
 }
 
+void Material::set_as_opaque_as_picture(bool is_as_opaque_as_picture) {
+    _settings._is_as_opaque_as_picture = is_as_opaque_as_picture;
+    ++_revision;
+}
+
 void Material::set_glow(float glow) {
     _settings._glow = glow;
     ++_revision;

@@ -45,6 +45,10 @@ public:
     /// Switched off, it is drawn over opaque things even where it lies behind them.
     [[nodiscard]] bool is_depth_tested() const { return _settings._is_depth_tested; }
     void set_depth_tested(bool is_depth_tested);
+    /// Whether a flat thing that wears it covers what lies behind wherever its picture is opaque, as it does when
+    /// the shader keeps the picture's alpha. Such parts can spare what is drawn before them.
+    [[nodiscard]] bool is_as_opaque_as_picture() const { return _settings._is_as_opaque_as_picture; }
+    void set_as_opaque_as_picture(bool is_as_opaque_as_picture);
     /// How much of its colour blooms, from 0 to 1.
     [[nodiscard]] float glow() const { return _settings._glow; }
     void set_glow(float glow);
@@ -85,6 +89,7 @@ private:
         Blend _blend = Blend::opaque;
         bool _is_two_sided = false;
         bool _is_depth_tested = true;
+        bool _is_as_opaque_as_picture = false;
         float _glow = 0.0F;
         PictureChange _animation{};
         float _animated_until = 0.0F;

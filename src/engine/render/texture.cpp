@@ -4,6 +4,7 @@
 #include "engine/render/svg_header.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tw {
 namespace {
@@ -38,6 +39,47 @@ std::size_t area(IVec2 size) {
     return static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
 }
 
+/// The rows of one level, counted from the bottom, as the v at which bilinear filtering reads only those rows.
+/// Each row is read only until it is known to be neither opaque nor clear, so the cost lies in those that are.
+Texture::Rows rows_of(const Bitmap& level) {
+    const IVec2 size = level._size;
+    IVec2 opaque{0};
+    IVec2 visible{size.y, 0};
+    for (int y = 0, start = 0; y < size.y; ++y) {
+        bool is_opaque = true;
+        bool is_clear = true;
+        const std::uint8_t* pixel = level._bytes.data() + area({size.x, y}) * 4;
+        for (int x = 0; x < size.x && (is_opaque || is_clear); ++x, pixel += 4) {
+            is_opaque = is_opaque && pixel[3] == 255;
+            is_clear = is_clear && pixel[3] == 0;
+        }
+        if (!is_opaque) {
+            start = y + 1;
+        } else if (y + 1 - start > opaque.y - opaque.x) {
+            opaque = {start, y + 1};
+        }
+        if (!is_clear) {
+            visible = {std::min(visible.x, y), y + 1};
+        }
+    }
+    // The texture is clamped, so a band that reaches an edge keeps all of that edge.
+    const auto height = static_cast<float>(size.y);
+    const auto inside = [&](int row, float shift) {
+        return row == 0 || row == size.y ? static_cast<float>(row) / height
+                                         : (static_cast<float>(row) + shift) / height;
+    };
+    Texture::Rows rows{._visible = Vec2{0.0F}};
+    if (opaque.x < opaque.y) {
+        // Half a row in from each end.
+        rows._opaque = {inside(opaque.x, 0.5F), inside(opaque.y, -0.5F)};
+    }
+    if (visible.x < visible.y) {
+        // Half a row out from each end.
+        rows._visible = {std::max(inside(visible.x, -0.5F), 0.0F), std::min(inside(visible.y, 0.5F), 1.0F)};
+    }
+    return rows;
+}
+
 } // namespace
 
 std::shared_ptr<Texture> Texture::load(const std::filesystem::path& file) {
@@ -65,6 +107,42 @@ std::shared_ptr<Texture> Texture::distance_field(IVec2 size, std::vector<std::ui
     texture->_bytes = std::move(bytes);
     texture->_bytes.resize(area(size));
     return texture;
+}
+
+std::optional<Texture::Rows> Texture::rows_at(float scale) const {
+    if (_row_levels.empty() || !(scale > 0.0F)) {
+        return std::nullopt;
+    }
+    // Levels are chosen for each block of pixels, and a tilted or stretched picture has them vary: the two levels
+    // past the one chosen at this scale leave room for that.
+    constexpr float spare_levels = 2.0F;
+    const float level = std::ceil(std::log2(std::max(_drawn_scale / scale, 1.0F))) + spare_levels;
+    const auto last = static_cast<std::size_t>(std::min(level, static_cast<float>(_row_levels.size() - 1)));
+    Rows rows{._opaque{0.0F, 1.0F}, ._visible{1.0F, 0.0F}};
+    for (std::size_t i = 0; i <= last; ++i) {
+        const Rows& at = _row_levels[i];
+        rows._opaque = {std::max(rows._opaque.x, at._opaque.x), std::min(rows._opaque.y, at._opaque.y)};
+        // A level whose faint pixels averaged away to nothing gives no alpha anywhere.
+        if (at._visible.x < at._visible.y) {
+            rows._visible = {std::min(rows._visible.x, at._visible.x), std::max(rows._visible.y, at._visible.y)};
+        }
+    }
+    // Nothing is left out of a picture with no alpha at all, since a shader may still draw something there.
+    if (rows._visible.x >= rows._visible.y) {
+        rows._visible = Rows{}._visible;
+    }
+    return rows;
+}
+
+void Texture::note_drawn(std::span<const Bitmap> levels) {
+    _row_levels.clear();
+    if (levels.empty() || _size.x <= 0) {
+        return;
+    }
+    for (const Bitmap& level : levels) {
+        _row_levels.push_back(rows_of(level));
+    }
+    _drawn_scale = static_cast<float>(levels.front()._size.x) / static_cast<float>(_size.x);
 }
 
 void Texture::write(IVec2 position, IVec2 size, std::span<const std::uint8_t> bytes) {

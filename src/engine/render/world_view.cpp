@@ -116,6 +116,7 @@ WorldView collect_world(Scene& scene, Frame& frame) {
     }
     frame.sort_for_world();
     frame.batch(large_area(scene));
+    frame.leave_out_hidden();
     return view;
 }
 

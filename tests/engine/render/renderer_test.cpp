@@ -148,6 +148,52 @@ TEST_F(DrawingTest, TheFirstFramesLookTheSameThoughTheyLeaveCompilesForLater) {
     EXPECT_TRUE(_picture._bytes == first._bytes);
 }
 
+TEST_F(DrawingTest, WhatPicturesAsOpaqueAsTheirMaterialsHideIsLeftOutAndNothingElseChanges) {
+    const TemporaryFolder folder;
+    // Clear above, a half-clear band, then opaque below.
+    std::ofstream{folder.path() / "ridge.svg"} << R"(<svg width="60" height="60" data-pixels-per-unit="10">
+        <rect y="20" width="60" height="10" fill="#f00" fill-opacity="0.5"/>
+        <rect y="30" width="60" height="30" fill="#00f"/></svg>)";
+    const auto ridge = Assets{ContentFolders{{folder.path()}}}.sprite("ridge.svg");
+    std::vector<std::shared_ptr<Material>> covers;
+    int things = 0;
+    const auto add = [&](Vec3 position, float scale, int sort_order, std::shared_ptr<Material> material) {
+        // Each has a material of its own, so that nothing is batched.
+        material->set_float("Thing", static_cast<float>(++things));
+        auto& sprite = node_at(position).add<SpriteRenderer>(ridge, sort_order);
+        sprite.set_material(std::move(material));
+        sprite.node().set_local_scale(Vec3{scale});
+    };
+    const auto cover = [&] { return covers.emplace_back(std::make_shared<Material>(nullptr, Blend::alpha)); };
+    add({0, -2, 1}, 1, 1, cover());
+    add({0, -0.5F, 2}, 1, 1, cover());
+    add({0, -3.5F, 3}, 0.3F, 1, std::make_shared<Material>(nullptr, Blend::alpha));
+    auto glowing = std::make_shared<Material>(nullptr, Blend::alpha);
+    glowing->set_glow(1);
+    add({2.2F, -3.5F, 3}, 0.1F, 1, glowing);
+    // Drawn earlier for its sort order, yet nearer than the tile, which in turn lies before the covers.
+    add({-2, -3.5F, 0}, 0.2F, 0, std::make_shared<Material>(nullptr, Blend::alpha));
+    add_tile({-2, -3.5F, 0.5F}, std::make_shared<Material>());
+
+    const auto draw_settled = [&](bool is_as_opaque_as_picture) {
+        for (const auto& material : covers) {
+            material->set_as_opaque_as_picture(is_as_opaque_as_picture);
+        }
+        // The first frame draws the pictures, and only then is it known where they are opaque.
+        for (int frame = 0; frame < 2; ++frame) {
+            _scene.mark_changed();
+            draw();
+        }
+        return std::pair{_picture, _renderer.draw_call_count()};
+    };
+    const auto [whole, whole_calls] = draw_settled(false);
+    const auto [left_out, left_out_calls] = draw_settled(true);
+    EXPECT_TRUE(left_out._bytes == whole._bytes);
+    EXPECT_EQ(left_out_calls, whole_calls - 1) << "the small one that lies wholly behind the nearest cover";
+    EXPECT_TRUE(looks_like(color_at({0, -3.5F}), blue));
+    EXPECT_TRUE(looks_like(color_at({-2, -3.8F}), blue)) << "the small one over the tile";
+}
+
 TEST_F(DrawingTest, AWriteToADistanceFieldReachesTheScreen) {
     auto& patch = node_at({0, 0, 0}).add<FieldPatch>();
     draw();

@@ -76,7 +76,7 @@ void GpuTextures::prepare(const Texture* texture, float scale) {
 }
 
 void GpuTextures::bind(int unit, Texture* texture, Sampling sampling, float scale) {
-    const Texture& source = texture != nullptr ? *texture : *_white;
+    Texture& source = texture != nullptr ? *texture : *_white;
     Upload& upload = _uploads[source];
     bind_name(unit, upload._name.get());
     if (source.format() == Texture::Format::distance_field) {
@@ -98,7 +98,7 @@ void GpuTextures::bind_name(int unit, unsigned name) const {
     glBindSampler(unit, _plain_sampler.get());
 }
 
-void GpuTextures::upload_picture(const Texture& texture, Upload& upload) {
+void GpuTextures::upload_picture(Texture& texture, Upload& upload) {
     std::vector<Bitmap> levels{{{1, 1}, {0, 0, 0, 0}}};
     try {
         levels = upload._levels.get();
@@ -117,6 +117,7 @@ void GpuTextures::upload_picture(const Texture& texture, Upload& upload) {
         glTexSubImage2D(GL_TEXTURE_2D, level++, 0, 0, bitmap._size.x, bitmap._size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                         bitmap._bytes.data());
     }
+    texture.note_drawn(levels);
 }
 
 void GpuTextures::upload_field(const Texture& texture, Upload& upload) {

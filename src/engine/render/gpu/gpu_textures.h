@@ -35,7 +35,7 @@ private:
         std::future<std::vector<Bitmap>> _levels;
     };
 
-    static void upload_picture(const Texture& texture, Upload& upload);
+    static void upload_picture(Texture& texture, Upload& upload);
     static void upload_field(const Texture& texture, Upload& upload);
 
     /// Shared with the threads that draw pictures, which may outlive this.
