@@ -65,6 +65,30 @@ TEST(DiceMeshes, EveryValueShowsItsOwnFaceInEveryOrientation) {
     EXPECT_EQ(meshes._dice_blank->submeshes().size(), die_slots::amount_without_dots);
 }
 
+TEST(DiceMeshes, SidesKeepTheirColourAndEachHollowLiesBeforeItsRim) {
+    const auto die = make_dice_meshes({._edge_radius = 0.13F})._dice_regular;
+    for (std::size_t slot = die_slots::sides_first; slot <= die_slots::corners; ++slot) {
+        for (const std::uint32_t index : die->submeshes().at(slot)) {
+            ASSERT_EQ(die->vertices()[index]._color, colors::white) << "slot " << slot;
+        }
+    }
+    // Depth then spares the rim's pixels beneath the hollow: each pip's rim follows its hollow.
+    const Mesh::Indices& dots = die->submeshes().at(die_slots::dots);
+    std::vector<Vec3> hollows;
+    int rims = 0;
+    for (std::size_t first = 0; first < dots.size(); first += 3) {
+        const MeshVertex& corner = die->vertices()[dots[first]];
+        const auto is_over = [&](Vec3 hollow) { return glm::distance(hollow, corner._position) < 0.08F; };
+        if (corner._color == colors::white) {
+            hollows.push_back(corner._position);
+        } else {
+            ++rims;
+            EXPECT_TRUE(std::ranges::any_of(hollows, is_over)) << "a rim at triangle " << first / 3;
+        }
+    }
+    EXPECT_GT(rims, 0);
+}
+
 TEST(TileMeshes, ATileStaysInItsCellAndShowsBothItsSides) {
     const auto tile = make_tile_meshes({0.17F, 0.055F, rail})._tile_full;
     EXPECT_LT(tile->bounds().size().x, 1.0F);

@@ -13,7 +13,7 @@ namespace {
 constexpr float half_size = 0.44F;
 /// Each side carries its half of the four edges around it.
 constexpr int segments_of_half_edge = 3;
-constexpr int segments_of_pip = 16;
+constexpr int segments_of_pip = 12;
 constexpr float pip_height = 0.002F;
 constexpr float pip_rim = 0.012F;
 /// Keeps light pips apart from a light die.
@@ -148,11 +148,12 @@ void add_pips(MeshBuilder& builder, Quat side, int pips, const DiceShape& shape)
     builder.set_slot(die_slots::dots);
     for (const Vec2 center : layout._centers) {
         builder.set_placement(side * Vec3{center * unit, -half_size}, side);
-        builder.set_color(pip_rim_shade);
-        builder.add_lathe({{0.0F, -pip_height, flat}, {radius, -pip_height, flat}}, segments_of_pip);
+        // The hollow comes first, so that depth spares the rim's pixels beneath it.
         builder.set_color(colors::white);
         builder.add_lathe({{0.0F, -2.0F * pip_height, flat}, {radius - pip_rim, -2.0F * pip_height, hollow}},
                           segments_of_pip);
+        builder.set_color(pip_rim_shade);
+        builder.add_lathe({{0.0F, -pip_height, flat}, {radius, -pip_height, flat}}, segments_of_pip);
     }
 }
 
@@ -161,6 +162,7 @@ std::shared_ptr<const Mesh> make_die(const DiceShape& shape, int (*pips_of)(cons
     for (std::size_t index = 0; index < sides.size(); ++index) {
         const Quat side = from_euler(sides[index]._euler);
         builder.set_placement(Vec3{0.0F}, side);
+        builder.set_color(colors::white);
         add_side(builder, die_slots::sides_first + index, shape._edge_radius);
         add_pips(builder, side, pips_of(sides[index]), shape);
     }
