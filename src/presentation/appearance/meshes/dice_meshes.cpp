@@ -12,7 +12,7 @@ namespace {
 
 constexpr float half_size = 0.44F;
 /// Each side carries its half of the four edges around it.
-constexpr int segments_of_half_edge = 3;
+constexpr int segments_of_half_edge = 2;
 constexpr int segments_of_pip = 12;
 constexpr float pip_height = 0.002F;
 constexpr float pip_rim = 0.012F;
