@@ -3,6 +3,7 @@
 #include "engine/render/mesh.h"
 #include "presentation/appearance/meshes/dice_meshes.h"
 #include "presentation/appearance/meshes/frame_mesh.h"
+#include "presentation/appearance/meshes/mesh_builder.h"
 #include "presentation/appearance/meshes/tile_meshes.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +88,14 @@ TEST(DiceMeshes, SidesKeepTheirColourAndEachHollowLiesBeforeItsRim) {
         }
     }
     EXPECT_GT(rims, 0);
+}
+
+TEST(MeshBuilder, ALatheSharesItsAxisAndSeamAndDropsWhatHasNoArea) {
+    MeshBuilder builder;
+    builder.add_lathe({{0.0F, 0.0F, {0.0F, -1.0F}}, {1.0F, 0.0F}, {1.0F, 0.5F}}, 12);
+    const auto mesh = builder.build();
+    EXPECT_EQ(mesh->vertices().size(), 1U + 12U + 12U);
+    EXPECT_EQ(mesh->submeshes().at(0).size(), 3U * (12U + 2U * 12U));
 }
 
 TEST(TileMeshes, ATileStaysInItsCellAndShowsBothItsSides) {

@@ -8,6 +8,11 @@ namespace {
 
 constexpr float least_area = 1e-8F;
 
+bool is_same(const MeshVertex& first, const MeshVertex& second) {
+    return first._position == second._position && first._normal == second._normal && first._uv == second._uv &&
+           first._color == second._color;
+}
+
 } // namespace
 
 void MeshBuilder::set_placement(Vec3 position, Quat rotation) {
@@ -16,22 +21,32 @@ void MeshBuilder::set_placement(Vec3 position, Quat rotation) {
 }
 
 void MeshBuilder::add_surface(const std::vector<Row>& rows) {
-    const auto first = static_cast<std::uint32_t>(_vertices.size());
+    // Equal vertices of a row, as along a lathe's axis and at its seam, become one, which is then shaded once.
+    std::vector<std::uint32_t> at;
     for (const Row& row : rows) {
+        const auto row_start = static_cast<std::uint32_t>(_vertices.size());
         for (const MeshVertex& vertex : row) {
-            _vertices.push_back({._position = _position + _rotation * vertex._position,
-                                 ._normal = _rotation * glm::normalize(vertex._normal),
-                                 ._uv = vertex._uv,
-                                 ._color = vertex._color * _color});
+            const MeshVertex placed{._position = _position + _rotation * vertex._position,
+                                    ._normal = _rotation * glm::normalize(vertex._normal),
+                                    ._uv = vertex._uv,
+                                    ._color = vertex._color * _color};
+            auto index = row_start;
+            while (index < _vertices.size() && !is_same(_vertices[index], placed)) {
+                ++index;
+            }
+            if (index == _vertices.size()) {
+                _vertices.push_back(placed);
+            }
+            at.push_back(index);
         }
     }
 
-    const auto length = static_cast<std::uint32_t>(rows.front().size());
-    for (std::uint32_t row = 0; row + 1 < rows.size(); ++row) {
-        for (std::uint32_t column = 0; column + 1 < length; ++column) {
-            const std::uint32_t corner = first + row * length + column;
-            add_triangle(corner, corner + 1, corner + length + 1);
-            add_triangle(corner, corner + length + 1, corner + length);
+    const std::size_t length = rows.front().size();
+    for (std::size_t row = 0; row + 1 < rows.size(); ++row) {
+        for (std::size_t column = 0; column + 1 < length; ++column) {
+            const std::size_t corner = row * length + column;
+            add_triangle(at[corner], at[corner + 1], at[corner + length + 1]);
+            add_triangle(at[corner], at[corner + length + 1], at[corner + length]);
         }
     }
 }
