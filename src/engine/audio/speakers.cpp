@@ -79,8 +79,6 @@ private:
         }
         if (Mix_OpenAudio(sample_rate, AUDIO_S16SYS, 2, buffer_samples) != 0) {
             log::info("Speakers, no audio device, so the game is silent: {}", Mix_GetError());
-            // Else SDL would go on looking for devices to come.
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
             _state = State::absent;
             return false;
         }
