@@ -1,13 +1,18 @@
+#include "app/game_session.h"
 #include "board/board_objects_control.h"
 #include "board/model/board_logical_state.h"
 #include "board/tiles/tile_control.h"
 #include "core/catalogue/level_file.h"
 #include "core/flow/gameplay_manager.h"
 #include "core/save/controller/persistent_data_controller.h"
+#include "engine/content.h"
+#include "engine/geometry.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/text.h"
 #include "engine/widgets/dropdown.h"
@@ -16,6 +21,12 @@
 #include "presentation/appearance/board_background_control.h"
 #include "presentation/appearance/tiles_appearance.h"
 #include "ui/windows/ui_controller.h"
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
 
 namespace tw {
 namespace {
@@ -201,6 +212,125 @@ TEST_F(LooksTest, ACrosswordsCellsWearTheColoursOfTheirWords) {
     EXPECT_EQ(crossing->get_color("ColorBase"), inside_of({2, 1}).color());
     EXPECT_EQ(crossing->get_color("ColorSecond"), inside_of({1, 2}).color());
     EXPECT_NE(inside_of({2, 1}).color(), inside_of({1, 2}).color());
+}
+
+void grow(std::optional<Bounds>& box, Vec3 point) {
+    if (box) {
+        box->include(point);
+    } else {
+        box = Bounds{point, point};
+    }
+}
+
+/// Where the picture is not transparent, from its bottom left in the units of a sprite renderer of that size.
+Bounds drawn_part(const Bitmap& picture, Vec2 size, Vec2 pivot) {
+    std::optional<Bounds> drawn;
+    for (int row = 0; row < picture._size.y; ++row) {
+        for (int column = 0; column < picture._size.x; ++column) {
+            if (picture.pixel({column, row}).a <= 0.0F) {
+                continue;
+            }
+            const Vec2 bottom_left{static_cast<float>(column), static_cast<float>(picture._size.y - row - 1)};
+            for (const Vec2 corner : {bottom_left, bottom_left + 1.0F}) {
+                const Vec3 point{(corner / Vec2{picture._size} - pivot) * size, 0.0F};
+                grow(drawn, point);
+            }
+        }
+    }
+    return drawn.value_or(Bounds{});
+}
+
+Bounds vertices_where(const Mesh& mesh, const std::function<bool(const MeshVertex&)>& is_taken) {
+    std::optional<Bounds> taken;
+    for (const MeshVertex& vertex : mesh.vertices()) {
+        if (is_taken(vertex)) {
+            grow(taken, vertex._position);
+        }
+    }
+    return taken.value_or(Bounds{});
+}
+
+/// How far a box reaches towards one of the four sides.
+float reach_of(const Bounds& box, IVec2 side) {
+    return side.x > 0 ? box._max.x : side.x < 0 ? -box._min.x : side.y > 0 ? box._max.y : -box._min.y;
+}
+
+bool is_end_towards(const TileState& line, IVec2 side) {
+    return side.y > 0   ? line.tile_value_line_is_up()
+           : side.x > 0 ? line.tile_value_line_is_right()
+           : side.y < 0 ? line.tile_value_line_is_down()
+                        : line.tile_value_line_is_left();
+}
+
+/// Of one line piece, in the world.
+struct LineLook {
+    Bounds _drawn;
+    /// What of its tile looks at the camera.
+    Bounds _face;
+    /// What lies in front of all the rest.
+    Bounds _flat_middle;
+};
+
+TEST_F(LooksTest, ALineEndsJustInsideTheFaceOfItsTileAndOnlyWhereItLeaves) {
+    launch("lines-swap");
+    lay("| er el eu ed |\n| lr ud rd ld |\n| ru lu *el *ud |");
+    // Every picture a line piece may wear, by the sprite the game made of it.
+    std::map<const Sprite*, Bitmap> pictures;
+    const std::string folder = "art/tiles/lines";
+    for (const auto& file : std::filesystem::directory_iterator(ContentFolders::common().require(folder))) {
+        const auto sprite = driver().session().assets().sprite(folder + "/" + file.path().filename().string());
+        pictures.emplace(sprite.get(), Bitmap::from_svg(read_content_file(file.path()), IVec2{sprite->size()}));
+    }
+    const auto line_at = [this](IVec2 cell) -> const TileControl* {
+        const TileControl* tile = board().board_data_tile_control_get(cell);
+        return tile != nullptr && tile->get_state_for_read_only()->tile_value_is_line() ? tile : nullptr;
+    };
+    const auto look_of = [&pictures](const TileControl& tile) {
+        const SpriteRenderer& face = tile.parts()._face_picture_sprite_renderer;
+        EXPECT_TRUE(pictures.contains(face.sprite().get())) << tile.get_state_for_read_only()->_tile_value;
+        const MeshRenderer& body = tile.parts()._mesh_renderer;
+        const float front = body.mesh()->bounds()._min.z;
+        const Mat4& placed = body.node().local_to_world();
+        return LineLook{drawn_part(pictures[face.sprite().get()], face.size(), face.sprite()->_pivot)
+                            .transformed(face.node().local_to_world()),
+                        vertices_where(*body.mesh(), [](const MeshVertex& vertex) { return vertex._normal.z < 0.0F; })
+                            .transformed(placed),
+                        vertices_where(*body.mesh(), [front](const MeshVertex& vertex) {
+                            return vertex._position.z == front;
+                        }).transformed(placed)};
+    };
+    constexpr std::array<std::pair<IVec2, std::string_view>, 4> sides{
+        {{{0, 1}, "up"}, {{1, 0}, "right"}, {{0, -1}, "down"}, {{-1, 0}, "left"}}};
+    const std::size_t shapes = dropdown_for(ThemeChoice::tiles_shapes).options().size();
+    ASSERT_GT(shapes, 1U);
+    for (std::uint32_t shape = 0; shape < shapes; ++shape) {
+        appearance().theme_change(ThemeChoice::tiles_shapes, shape);
+        for (const IVec2 cell : board().board().all_positions()) {
+            const TileControl* tile = line_at(cell);
+            if (tile == nullptr) {
+                continue;
+            }
+            const TileState& line = *tile->get_state_for_read_only();
+            const LineLook look = look_of(*tile);
+            for (const auto& [side, name] : sides) {
+                SCOPED_TRACE(testing::Message() << "shape " << shape << ", " << line._tile_value << " at " << cell.x
+                                                << ", " << cell.y << ", " << name);
+                const float reach = reach_of(look._drawn, side);
+                const float edge = reach_of(look._face, side);
+                EXPECT_LT(reach, edge);
+                if (!is_end_towards(line, side)) {
+                    EXPECT_LT(reach, reach_of(look._flat_middle, side));
+                    continue;
+                }
+                // Rows count downwards. Where a neighbour faces it, the end stops no farther from its own edge
+                // than the two tiles are apart, so that two ends that meet read as one line.
+                if (const TileControl* neighbour = line_at(cell + IVec2{side.x, -side.y})) {
+                    const float apart = -reach_of(look_of(*neighbour)._face, -side) - edge;
+                    EXPECT_LT(edge - reach, apart) << "it stops " << edge - reach << " short of its edge";
+                }
+            }
+        }
+    }
 }
 
 } // namespace

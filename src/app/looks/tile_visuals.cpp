@@ -43,7 +43,8 @@ Text& add_face_text(Node& holder, const TilesAppearance& appearance) {
     return text;
 }
 
-/// It spans the whole cell, so that the lines of neighbouring tiles meet.
+/// It spans the whole cell. A line piece's picture stops just short of the face's edge, so that two pieces look
+/// joined only where both reach the side they share.
 SpriteRenderer& add_face_picture(Node& holder) {
     Node& node = holder.create_child("Face");
     node.set_local_position(face_center);
