@@ -1,5 +1,6 @@
 #include "platform/catalog/remote_catalog.h"
 
+#include "platform/catalog/catalog_address.h"
 #include "platform/files.h"
 #include "support/loopback_server.h"
 #include "support/scene_test.h"
@@ -78,6 +79,35 @@ TEST_F(RemoteCatalogTest, AFailureIsToldOnlyAfterAPauseThatGrows) {
         EXPECT_EQ(failing(), RequestStatus::running);
         _clock.advance(1ms);
         EXPECT_EQ(failing(), RequestStatus::failed);
+    }
+}
+
+TEST_F(RemoteCatalogTest, APlainAddressOffThisMachineIsRefusedAndSoIsARedirectionToOne) {
+    const std::string plain = "http://example.org/catalog.json";
+    _catalog.emplace(plain, _cache.path(), _clock, 1s);
+    EXPECT_FALSE(succeeds(_catalog->load()));
+    EXPECT_TRUE(_log.contains("RemoteCatalog, refused address " + plain));
+
+    // The server is on this machine, so only the redirection's own rule can stop it.
+    _server.serve("moved.json", _server.address_of("catalog.json"), LoopbackServer::Manner::moved);
+    _catalog.emplace(_server.address_of("moved.json"), _cache.path(), _clock, 1s);
+    EXPECT_FALSE(succeeds(_catalog->load()));
+    EXPECT_EQ(_server.requests_for("catalog.json"), 0);
+}
+
+TEST(CatalogAddress, IsHttpsOrPlainHttpOnThisMachine) {
+    for (const char* trusted :
+         {"https://example.org/v1/catalog.json", "HTTPS://example.org:8443/c.json", "http://127.0.0.1:8080/c.json",
+          "http://127.20.3.4/c.json", "http://LocalHost:1/c.json", "http://[::1]:80/c.json", "http://[::1]/c.json"}) {
+        EXPECT_TRUE(is_trusted_catalog_address(trusted)) << trusted;
+    }
+    for (const char* refused :
+         {"", "http://example.org/c.json", "http://10.0.0.1/c.json", "http://128.0.0.1/c.json",
+          "http://127.0.0.1.example.org/c.json", "http://127.0.0.1@example.org/c.json", "http://localhost.example.org/",
+          "http://[::1].example.org/", "http://localhost:99999/c.json", "http://127.0.0.1", "https://example.org",
+          "https://example.org?/c.json", "https:///c.json", "ftp://127.0.0.1/c.json", "file:///c.json",
+          "//x.org/c.json"}) {
+        EXPECT_FALSE(is_trusted_catalog_address(refused)) << refused;
     }
 }
 

@@ -72,9 +72,17 @@ void LoopbackServer::answer(int connection) {
     _requests.push_back(path);
     const bool is_found = _pages.contains(path);
     const Page page = is_found ? _pages.at(path) : Page{};
-    const std::string reply = fmt::format(
-        "HTTP/1.1 {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", is_found ? "200 OK" : "404 Not Found",
-        page._body.size(), page._manner == Manner::whole ? page._body : page._body.substr(0, page._body.size() / 2));
+    std::string status = is_found ? "200 OK" : "404 Not Found";
+    // A cut page promises all of its length and sends half of it.
+    std::size_t length = page._body.size();
+    std::string body = page._manner == Manner::whole ? page._body : page._body.substr(0, length / 2);
+    if (page._manner == Manner::moved) {
+        status = "301 Moved Permanently\r\nLocation: " + page._body;
+        length = 0;
+        body.clear();
+    }
+    const std::string reply =
+        fmt::format("HTTP/1.1 {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", status, length, body);
     send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
     if (page._manner == Manner::stalled) {
         _stalled_connections.push_back(connection);

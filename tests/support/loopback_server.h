@@ -11,7 +11,8 @@ namespace tw {
 /// A web server on 127.0.0.1 that can be told to misbehave. What it has not been given is not found.
 class LoopbackServer {
 public:
-    enum class Manner { whole, cut, stalled };
+    /// A page that has moved gives its new address as its body.
+    enum class Manner { whole, cut, stalled, moved };
 
     LoopbackServer();
     LoopbackServer(const LoopbackServer&) = delete;

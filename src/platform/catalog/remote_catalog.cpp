@@ -1,6 +1,7 @@
 #include "platform/catalog/remote_catalog.h"
 
 #include "engine/log.h"
+#include "platform/catalog/catalog_address.h"
 #include "platform/catalog/digest.h"
 #include "platform/catalog/http.h"
 #include "platform/files.h"
@@ -22,7 +23,17 @@ constexpr std::size_t folder_name_length = 16;
 
 RemoteCatalog::RemoteCatalog(std::string address, fs::path cache_folder, const Clock& clock,
                              std::chrono::seconds patience)
-    : _address(std::move(address)), _cache_folder(std::move(cache_folder)), _clock(clock), _patience(patience) {}
+    : _address(std::move(address)),
+      _is_refused(!is_trusted_catalog_address(_address)),
+      _cache_folder(std::move(cache_folder)),
+      _clock(clock),
+      _patience(patience) {
+    if (_is_refused) {
+        log::warning("RemoteCatalog, refused address {}: a catalog is read only over https, or over http from this "
+                     "machine.",
+                     _address);
+    }
+}
 
 RemoteCatalog::~RemoteCatalog() {
     _stop.request_stop();
@@ -54,17 +65,21 @@ std::optional<CatalogEntry> RemoteCatalog::find(const std::string& key) const {
 
 CatalogRequest RemoteCatalog::start(const std::string& subject, std::function<void()> job) {
     const auto status = std::make_shared<std::atomic<RequestStatus>>(RequestStatus::running);
-    _worker.run([this, status, subject, job = std::move(job)] {
-        try {
-            job();
-            *status = RequestStatus::succeeded;
-        } catch (const std::exception& error) {
-            if (!_stop.stop_requested()) {
-                log::warning("Could not download {}: {}", subject, error.what());
+    if (_is_refused) {
+        *status = RequestStatus::failed;
+    } else {
+        _worker.run([this, status, subject, job = std::move(job)] {
+            try {
+                job();
+                *status = RequestStatus::succeeded;
+            } catch (const std::exception& error) {
+                if (!_stop.stop_requested()) {
+                    log::warning("Could not download {}: {}", subject, error.what());
+                }
+                *status = RequestStatus::failed;
             }
-            *status = RequestStatus::failed;
-        }
-    });
+        });
+    }
 
     Duration& pause = _pause_by_subject[subject];
     pause = std::clamp(pause * 2, first_pause, longest_pause);
@@ -113,6 +128,10 @@ void RemoteCatalog::fetch_content(const std::string& key) {
 }
 
 std::string RemoteCatalog::get(const std::string& address, std::int64_t largest_size) const {
+    // An entry's address is made from the catalog's, and must be as trustworthy.
+    if (!is_trusted_catalog_address(address)) {
+        throw std::runtime_error(address + " is not an address to trust");
+    }
     return http_get({address, static_cast<std::size_t>(largest_size), _patience, _stop.get_token()});
 }
 

@@ -17,7 +17,8 @@ namespace tw {
 ///
 /// Content is kept only when its size and digest are right, and under the name of its digest. While the server cannot
 /// be reached the list of the last visit serves. A failure is told only after a pause, which grows with each attempt
-/// at the same thing, so callers may try again at once.
+/// at the same thing, so callers may try again at once. An address that is not trusted (is_trusted_catalog_address())
+/// is refused: such a catalog never loads, and nothing of it is fetched or read from the cache.
 class RemoteCatalog final : public ContentCatalog {
 public:
     RemoteCatalog(std::string address, std::filesystem::path cache_folder, const Clock& clock,
@@ -43,6 +44,7 @@ private:
     [[nodiscard]] std::string get(const std::string& address, std::int64_t largest_size) const;
 
     std::string _address;
+    bool _is_refused;
     std::filesystem::path _cache_folder;
     const Clock& _clock;
     std::chrono::seconds _patience;
