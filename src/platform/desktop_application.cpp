@@ -2,16 +2,15 @@
 
 #include "engine/log.h"
 #include "platform/game_link.h"
+#include "platform/user_folders.h"
 
 #include <SDL.h>
-#include <pwd.h>
 #include <spawn.h>
 #include <sys/utsname.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -19,25 +18,6 @@
 
 namespace tw {
 namespace {
-
-std::string environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
-}
-
-std::filesystem::path home_folder() {
-    if (std::string home = environment("HOME"); !home.empty()) {
-        return home;
-    }
-    const passwd* user = getpwuid(getuid());
-    return user != nullptr ? user->pw_dir : std::filesystem::current_path();
-}
-
-/// The convention says to ignore a variable that holds a relative path.
-std::filesystem::path xdg_folder(const char* variable, const char* below_home) {
-    const std::filesystem::path folder = environment(variable);
-    return folder.is_absolute() ? folder : home_folder() / below_home;
-}
 
 std::string user_language() {
     const std::unique_ptr<SDL_Locale, void (*)(void*)> locales(SDL_GetPreferredLocales(), SDL_free);

@@ -4,6 +4,7 @@
 #include "platform/application.h"
 #include "platform/catalog/remote_catalog.h"
 #include "platform/notifications/desktop_notification.h"
+#include "platform/user_folders.h"
 
 namespace tw {
 
@@ -13,6 +14,7 @@ DesktopServices::DesktopServices(const Clock& clock, const ApplicationInfo& info
                      [this, icon](const Notification& notification) {
                          _background.run([notification, icon] { show_desktop_notification(notification, icon); });
                      }),
+      _share_sheet(PicturesFolder{pictures_folder(), info._product_name}),
       _services{._notifications = _notifications, ._share_sheet = _share_sheet, ._background = _background} {
     _services._capture_screen = [&renderer](Scene& scene) {
         renderer.draw(scene);

@@ -13,6 +13,7 @@ RecordingServices::RecordingServices(const Clock& clock, RecordingApplication& a
                      [&application](const Notification& notification) {
                          application.open_link("notification:" + notification._title + ": " + notification._text);
                      }),
+      _pictures(application.info()._data_folder / "Pictures", application.info()._product_name),
       _services{._notifications = _notifications,
                 ._share_sheet = *this,
                 ._background = _background,
@@ -30,7 +31,8 @@ void RecordingServices::update() {
 void RecordingServices::share(const ShareRequest& request, std::function<void(const ShareResult&)> on_done) {
     const std::string file = request._file.empty() ? "" : " [" + request._file.filename().string() + "]";
     _application.open_link("share:" + request._text + file);
-    on_done({._is_shared = true, ._target = "clipboard"});
+    on_done(request._file.empty() ? ShareResult{._is_shared = true, ._target = "clipboard"}
+                                  : _pictures.keep(request._file));
 }
 
 } // namespace tw

@@ -3,6 +3,7 @@
 #include "engine/worker.h"
 #include "platform/notifications/calendar_notifications.h"
 #include "platform/platform_services.h"
+#include "platform/sharing/pictures_folder.h"
 #include "platform/sharing/share_sheet.h"
 
 namespace tw {
@@ -10,7 +11,8 @@ namespace tw {
 class RecordingApplication;
 
 /// The platform's services for the driver. A notification that falls due is written down among the opened links as
-/// "notification:<title>: <text>", and what is shared as "share:<text>" or "share:<text> [<file name>]".
+/// "notification:<title>: <text>", and what is shared as "share:<text>" or "share:<text> [<file name>]". A shared
+/// picture is kept, as on the desktop, but in the Pictures folder of the game's data folder.
 class RecordingServices final : private ShareSheet {
 public:
     RecordingServices(const Clock& clock, RecordingApplication& application, std::function<Bitmap(Scene&)> capture);
@@ -25,6 +27,7 @@ private:
     RecordingApplication& _application;
     Worker _background;
     CalendarNotifications _notifications;
+    PicturesFolder _pictures;
     PlatformServices _services;
 };
 

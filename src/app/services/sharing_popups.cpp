@@ -14,16 +14,18 @@ constexpr std::string_view choice_id = "share";
 constexpr std::string_view outcome_id = "share_outcome";
 
 void show_outcome(UIPopupWindowControl& popup, const ShareOutcome& outcome) {
-    const bool has_picture = !outcome._picture.empty();
-    const bool is_success = has_picture || outcome._is_shared;
-    if (has_picture) {
-        popup.update(outcome_id, "Picture saved", "You will find it at\n" + outcome._picture.string());
-    } else if (is_success) {
+    const std::string folder = "your " + outcome._target + " folder";
+    if (outcome._is_shared && outcome._has_picture) {
+        popup.update(outcome_id, "Picture saved",
+                     "Saved to " + folder + " as “" + outcome._copy.filename().string() + "”.");
+    } else if (outcome._is_shared) {
         popup.update(outcome_id, "Copied", "The greeting is on your clipboard, ready to paste.");
+    } else if (outcome._has_picture && !outcome._target.empty()) {
+        popup.update(outcome_id, "Not saved", "The picture could not be saved to " + folder + ".");
     } else {
         popup.update(outcome_id, "Not shared", "Sorry, that did not work this time.");
     }
-    popup.get_window_content(outcome_id)._icon = is_success ? "check_circle" : "error_outline";
+    popup.get_window_content(outcome_id)._icon = outcome._is_shared ? "check_circle" : "error_outline";
     popup.show(true, outcome_id);
 }
 

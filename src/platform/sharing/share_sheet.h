@@ -15,8 +15,10 @@ struct ShareRequest {
 
 struct ShareResult {
     bool _is_shared = false;
-    /// Where it went.
+    /// Where it went, or was to go, in words that the player knows it by.
     std::string _target;
+    /// Where the player finds the shared file, when the sheet kept a copy of it.
+    std::filesystem::path _copy;
 };
 
 /// The device's way of handing something to another application.

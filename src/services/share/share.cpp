@@ -54,7 +54,7 @@ Routine Share::take_screenshot_and_share() {
         open_sheet(_picture_file);
     } catch (const std::exception& error) {
         log::error("TakeScreenshotAndShare, exception: {}", error.what());
-        _on_done.emit({});
+        _on_done.emit({._has_picture = true});
     }
 }
 
@@ -63,7 +63,10 @@ void Share::open_sheet(const std::filesystem::path& picture) {
         {subject, greeting, picture}, [self = Handle{this}, picture](const ShareResult& result) {
             log::info("Share result: {}, selected app: {}", result._is_shared ? "Shared" : "NotShared", result._target);
             if (self) {
-                self->_on_done.emit({result._is_shared, picture});
+                self->_on_done.emit({._is_shared = result._is_shared,
+                                     ._has_picture = !picture.empty(),
+                                     ._target = result._target,
+                                     ._copy = result._copy});
             }
         });
 }

@@ -4,6 +4,7 @@
 #include "engine/signal.h"
 
 #include <filesystem>
+#include <string>
 
 namespace tw {
 
@@ -12,8 +13,12 @@ struct PlatformServices;
 /// What became of a share, for telling the player.
 struct ShareOutcome {
     bool _is_shared = false;
-    /// The screenshot, when one was written.
-    std::filesystem::path _picture;
+    /// Whether a screenshot went along, or was to.
+    bool _has_picture = false;
+    /// Where it went, or was to go, in the player's words; empty when the share ended before it was handed on.
+    std::string _target;
+    /// Where the player finds the picture, when a copy was kept.
+    std::filesystem::path _copy;
 };
 
 /// Shares a greeting, alone or with a screenshot.

@@ -78,14 +78,19 @@ TEST_F(MenuServices, SharingTellsWhereItWent) {
     EXPECT_TRUE(state().shows_text("clipboard"));
     close_popups();
 
-    press("main/share");
-    driver().press("popup/share_picture");
-    driver().session().scene().root().get_all_in_children<Share>().at(0)->share_picture();
-    driver().wait(1s);
-    const std::filesystem::path file = _data_folder.path() / "cache/shared img.png";
-    EXPECT_TRUE(state().shows_text(file.string()));
-    EXPECT_EQ(Bitmap::decode(read_whole_file(file))._size, _options._size);
-    EXPECT_THAT(state()._opened, ElementsAre("share:Hello world!", "share:Hello world! [shared img.png]"));
+    const std::filesystem::path pictures = _data_folder.path() / "Pictures";
+    for (const char* copy : {"Back in Order 1.png", "Back in Order 2.png"}) {
+        press("main/share");
+        driver().press("popup/share_picture");
+        driver().session().scene().root().get_all_in_children<Share>().at(0)->share_picture();
+        driver().wait(1s);
+        EXPECT_TRUE(state().shows_text(fmt::format("Saved to your Pictures folder as “{}”.", copy)));
+        EXPECT_EQ(Bitmap::decode(read_whole_file(pictures / copy))._size, _options._size);
+        close_popups();
+    }
+    EXPECT_TRUE(exists(_data_folder.path() / "cache/shared img.png"));
+    EXPECT_THAT(state()._opened, ElementsAre("share:Hello world!", "share:Hello world! [shared img.png]",
+                                             "share:Hello world! [shared img.png]"));
 }
 
 TEST_F(MenuServices, APictureThatCannotBeWrittenIsNotShared) {
@@ -96,6 +101,16 @@ TEST_F(MenuServices, APictureThatCannotBeWrittenIsNotShared) {
     EXPECT_TRUE(state().shows_text("Not shared"));
     EXPECT_THAT(state()._opened, IsEmpty());
     EXPECT_THAT(_log.take_errors(), ElementsAre(StartsWith("TakeScreenshotAndShare, exception: ")));
+}
+
+TEST_F(MenuServices, APictureThatCannotBeKeptIsNotSaidToBeSaved) {
+    replace_file(_data_folder.path() / "Pictures", "in the folder's way");
+    launch("numbers");
+    press("main/share");
+    press("popup/share_picture");
+    EXPECT_TRUE(state().shows_text("The picture could not be saved to your Pictures folder."));
+    EXPECT_FALSE(state().shows_text("Picture saved"));
+    EXPECT_TRUE(_log.contains("PicturesFolder, keep, could not keep a copy"));
 }
 
 TEST_F(MenuServices, ADueReminderShowsOnceAlsoInTheBackgroundUntilRemindersAreOff) {
