@@ -81,14 +81,16 @@ TEST_F(ContentRules, FindRepeatedLevelsAndModesThatDoNotGrow) {
 TEST_F(ContentRules, FindSwitchesThatDoNotGoTogether) {
     using enum Feature;
     GameDefinition game = game_with("words-swap", "level\n| d o g |");
-    game._features = {feature_board, build_for_sliding, tiles_with_wedges, settings_visible_group_style};
+    game._features = {feature_board, build_for_sliding, tiles_with_wedges, settings_visible_group_style,
+                      settings_game_visible_back_level};
     game._default_difficulty = 0.1F;
     game._data = Data::parse(R"({"hint_button": true})", "game.json");
     const std::vector<std::string> faults = check_game(game);
     for (const std::string_view expected :
          {"a switch that says when the board is solved", "exactly one kind of camera", "outside_list, which",
           "build_for_sliding or tiles_with_wedges", "build_with_1_level_groups", "the group-style row",
-          "no hint button", "a default difficulty of 0.18"}) {
+          "no hint button", "a default difficulty of 0.18", "the back-level button only in a story",
+          "a next-level button beside the back-level one"}) {
         EXPECT_THAT(faults, Contains(HasSubstr(fmt::format("game.json: expected {}", expected))));
     }
 }

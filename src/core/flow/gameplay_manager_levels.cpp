@@ -117,6 +117,10 @@ void GameplayManager::level_load(GameMode game_mode, int level_id, bool is_previ
         show_help_to_beginner();
     }
     _components._ui_controller_game->_ui_metrics_data.set_game_label_level_number_text(level_id + 1);
+    // Only a level won before is passed by with the next-level button: the way past any other is to win it. After the
+    // last one there is nothing to lead to.
+    const bool has_next = level_id + 1 < static_cast<int>(from_ui_callback_get_levels_amount(game_mode));
+    _components._ui_controller_game->button_game_next_show(is_preview_mode && has_next);
     _components._levels_manager->level_create(game_mode, level_id, is_preview_mode);
 }
 

@@ -140,6 +140,12 @@ void UIControllerGame::button_game_continue_show(LevelCompleteCallback button_ga
     _button_game_continue_action = std::move(button_game_continue_action);
 }
 
+void UIControllerGame::button_game_next_show(bool is_show) {
+    if (_buttons_bar != nullptr && _buttons_bar->_button_next != nullptr) {
+        _buttons_bar->_button_next->node().set_active(is_show);
+    }
+}
+
 void UIControllerGame::button_game_continue_pressed() {
     play_click();
     _sequence_for_continue_button.complete();

@@ -42,6 +42,8 @@ public:
     /// Go through UIController::game_interface_user_control_lock().
     void game_user_control_change(bool is_lock);
     void button_game_continue_show(LevelCompleteCallback button_game_continue_action, bool is_show_win);
+    /// Shows the next-level button, in a game that has one.
+    void button_game_next_show(bool is_show);
 
     void metrics_battle_init(std::shared_ptr<const Sprite> location_sprite, UpdateStrength calculate_strength);
     void metrics_battle_show(bool is_show);

@@ -2,6 +2,7 @@
 
 #include "board/board_objects_control.h"
 #include "board/model/board_logical_state.h"
+#include "core/flow/gameplay_manager.h"
 #include "core/levels/levels_manager.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -118,6 +119,37 @@ TEST_F(Story, EachPageIsWonByTapsFillsItsGapsAndLeadsToTheNext) {
             close_popups();
             press("game/continue");
         }
+    }
+}
+
+TEST_F(Story, APageReachedByGoingBackLeadsOnToTheNext) {
+    _may_ask_for_rating = true;
+    enter("story");
+    const auto page_shown = [this] {
+        close_popups();
+        driver().wait(10s);
+        return std::pair{state()._level->_id, state()._level->_is_preview};
+    };
+    static_cast<void>(page_shown());
+    ASSERT_TRUE(win_by_taps());
+    driver().wait(8s);
+    close_popups();
+    press("game/continue");
+    EXPECT_EQ(page_shown(), std::pair(1, false));
+    // A page that has not been won is passed only by winning it.
+    EXPECT_EQ(state().find_control("game/next"), nullptr);
+    press("game/back");
+    EXPECT_EQ(page_shown(), std::pair(0, true));
+    press("game/next");
+    EXPECT_EQ(page_shown(), std::pair(1, false));
+
+    // The last page, won before, has no page after it to lead to.
+    const int pages = static_cast<int>(components()._levels_manager->level_get_amount(GameMode::GAME_MODE_DEFAULT));
+    for (const auto& [page, is_preview, has_next] :
+         {std::tuple{pages - 2, true, true}, {pages - 1, true, false}, {pages - 2, false, false}}) {
+        components()._gameplay_manager->level_load(GameMode::GAME_MODE_DEFAULT, page, is_preview);
+        driver().step();
+        EXPECT_EQ(state().find_control("game/next") != nullptr, has_next) << page << ", " << is_preview;
     }
 }
 

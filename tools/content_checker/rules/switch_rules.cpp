@@ -65,9 +65,15 @@ void check_switches(GameCheck& check) {
     check_gestures(check);
     check_modes(check);
 
-    // Elsewhere the level before would open shuffled, yet could not be won.
+    // Elsewhere the level before would open shuffled, yet could not be won; and the next-level button shows only on
+    // a level won before, which opens unshuffled only in a story.
     check.expect(!check.has(settings_game_visible_back_level) || check.has(feature_pellamy), file,
                  "the back-level button only in a story");
+    check.expect(!check.has(settings_game_visible_next_level) || check.has(feature_pellamy), file,
+                 "the next-level button only in a story");
+    // A page reached by going back has no other way forward.
+    check.expect(!check.has(settings_game_visible_back_level) || check.has(settings_game_visible_next_level), file,
+                 "a next-level button beside the back-level one");
     check.expect(!check.game()._data.get("hint_button", false), file,
                  "no hint button, since a hint changes nothing on the board");
     // A group style overwrites the faces of the tiles.
