@@ -72,11 +72,27 @@ def hand(x, y, color):
     return group(line(outline, color, 5, WHITE), x, y, -22, 0.8)
 
 
+def ripples(x, y, color):
+    """Two arcs about the fingertip of a hand on the point, opening up and to the right, away from the tile's face
+    and from the hand."""
+    opening = math.radians(-50)
+    parts = []
+    for paint, width in ((color, 13), (WHITE, 7)):
+        for radius in (18, 34):
+            (x0, y0), (x1, y1) = ((x + radius * math.cos(opening + side), y + radius * math.sin(opening + side))
+                                  for side in (-0.9, 0.9))
+            parts.append(line(f"M{x0:.1f} {y0:.1f}A{radius} {radius} 0 0 1 {x1:.1f} {y1:.1f}", paint, width))
+    return "".join(parts)
+
+
 def gestures(sketch, place, accent):
-    """The sketch's "arrows" and its "hand"; `place` turns one of their points into a position."""
+    """The sketch's "arrows" and its "hand", which taps where there is a "tap" in place of it; `place` turns one of
+    their points into a position."""
     edge = mix(accent, NIGHT, 0.68)
     arrows = "".join(arrow(place(*way["from"]), place(*way["to"]), way.get("bend", 0), edge, way.get("two_way", False))
                      for way in sketch.get("arrows", []))
+    if "tap" in sketch:
+        return arrows + ripples(*place(*sketch["tap"]), edge) + hand(*place(*sketch["tap"]), edge)
     return arrows + (hand(*place(*sketch["hand"]), edge) if "hand" in sketch else "")
 
 
