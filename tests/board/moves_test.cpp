@@ -60,12 +60,39 @@ TEST(MergeWarning, ItDependsOnWhoHasMoreDiceInTheGroup) {
 }
 
 TEST(SlideMomentum, OnlyAFlickTowardTheNextCellCarriesTheTileThere) {
+    const BoardLogicalState board = board_data_to_board_state(parse_board("| . . . |\n| . . . |\n| . . . |"));
     const Vec3 a_little_up = position_in_board_to_local_position({2, 2}) + Vec3{0.0F, 0.4F, 0.0F};
-    const CellsUnderTile cells = from_board_offset_in_world_units_to_tile_position_exact(a_little_up);
+    const CellsUnderTile cells = from_board_offset_in_world_units_to_tile_position_exact(board, a_little_up);
     for (const auto& [speed, expected] : {std::pair{0.1F, IVec2{2, 1}}, {-0.1F, {2, 2}}, {0.001F, {2, 2}}}) {
         SlideMomentum momentum;
         EXPECT_EQ(momentum.settle_cell(cells, {0.0F, speed, 0.0F}), IVec2(2, 2));
         EXPECT_EQ(momentum.settle_cell(cells, {0.0F, speed, 0.0F}), expected) << speed;
+    }
+}
+
+/// Each case is a tile's way: where it stands, a little off the middle of a cell, and the finger's step there.
+TEST(SlideMomentum, TheTileSettlesInsideTheBoard) {
+    struct Place {
+        IVec2 _cell;
+        float _off_to_the_right;
+        float _speed_to_the_right;
+        std::optional<IVec2> _settles_on;
+    };
+    const BoardLogicalState board = board_data_to_board_state(parse_board("| . . . |"));
+    const std::initializer_list<std::vector<Place>> ways{
+        {{{3, 1}, 0.4F, 0.1F, IVec2{3, 1}}, {{3, 1}, 0.4F, 0.1F, IVec2{3, 1}}, {{2, 1}, 0.4F, 0.006F, IVec2{2, 1}}},
+        {{{2, 1}, -0.4F, -0.1F, IVec2{2, 1}}, {{1, 1}, 0.4F, 0.0F, IVec2{1, 1}}, {{1, 1}, -0.4F, 0.0F, IVec2{1, 1}}},
+        {{{4, 1}, -0.4F, 0.1F, IVec2{3, 1}}, {{5, 1}, 0.0F, 0.1F, std::nullopt}},
+    };
+    for (const std::vector<Place>& way : ways) {
+        SlideMomentum momentum;
+        for (const Place& place : way) {
+            const Vec3 position =
+                position_in_board_to_local_position(place._cell) + Vec3{place._off_to_the_right, 0, 0};
+            const CellsUnderTile cells = from_board_offset_in_world_units_to_tile_position_exact(board, position);
+            EXPECT_EQ(momentum.settle_cell(cells, {place._speed_to_the_right, 0.0F, 0.0F}), place._settles_on)
+                << place._cell.x << " + " << place._off_to_the_right;
+        }
     }
 }
 

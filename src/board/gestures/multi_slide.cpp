@@ -165,10 +165,11 @@ std::optional<MultiSlide::Step> MultiSlide::tile_multi_slide_handle_physical_sli
 }
 
 std::optional<IVec2> MultiSlide::find_position_to_release() {
-    const auto cells = from_board_offset_in_world_units_to_tile_position_exact(_tile_control->node().local_position());
-    const IVec2 position =
+    const auto cells =
+        from_board_offset_in_world_units_to_tile_position_exact(_board.board(), _tile_control->node().local_position());
+    const std::optional<IVec2> position =
         _slide->_momentum.settle_cell(cells, _slide->_touches.calculate_average_velocity_from_position());
-    return is_free(position) ? std::optional{position} : std::nullopt;
+    return position && is_free(*position) ? position : std::nullopt;
 }
 
 void MultiSlide::lock_cells(std::initializer_list<IVec2> positions) {

@@ -1,6 +1,7 @@
 #include "board/gestures/slide_momentum.h"
 
 #include "board/building/board_geometry.h"
+#include "board/model/board_logical_state.h"
 #include "engine/scene/scene.h"
 
 #include <cmath>
@@ -26,13 +27,24 @@ int side_of(float offset) {
 
 } // namespace
 
-CellsUnderTile from_board_offset_in_world_units_to_tile_position_exact(Vec3 local_position) {
+CellsUnderTile from_board_offset_in_world_units_to_tile_position_exact(const BoardLogicalState& board,
+                                                                       Vec3 local_position) {
     const IVec2 nearest = from_board_offset_in_world_units_to_tile_position_rounded(local_position);
     const Vec3 offset = (local_position - position_in_board_to_local_position(nearest)) / tile_pitch;
-    return {._nearest = nearest, ._next = nearest + IVec2{side_of(offset.x), side_of(-offset.y)}};
+    const IVec2 next = nearest + IVec2{side_of(offset.x), side_of(-offset.y)};
+    return {._nearest = nearest,
+            ._next = next,
+            ._nearest_is_inside = board.is_inside_board(nearest),
+            ._next_is_inside = board.is_inside_board(next)};
 }
 
-IVec2 SlideMomentum::settle_cell(const CellsUnderTile& cells, Vec3 velocity) {
+std::optional<IVec2> SlideMomentum::settle_cell(const CellsUnderTile& cells, Vec3 velocity) {
+    if (!cells._nearest_is_inside || !cells._next_is_inside) {
+        if (cells._nearest_is_inside) {
+            return cells._nearest;
+        }
+        return cells._next_is_inside ? std::optional{cells._next} : std::nullopt;
+    }
     const int axis = cells._next.x != cells._nearest.x ? 0 : 1;
     float& momentum = _tile_velocity_momentum[axis];
     const float before = std::abs(momentum);
