@@ -71,7 +71,7 @@ TEST(SlideMomentum, OnlyAFlickTowardTheNextCellCarriesTheTileThere) {
 }
 
 /// Each case is a tile's way: where it stands, a little off the middle of a cell, and the finger's step there.
-TEST(SlideMomentum, TheTileSettlesInsideTheBoard) {
+TEST(SlideMomentum, TheTileSettlesInsideTheBoardAndOnlyAMovingFingerCarriesItOn) {
     struct Place {
         IVec2 _cell;
         float _off_to_the_right;
@@ -81,6 +81,7 @@ TEST(SlideMomentum, TheTileSettlesInsideTheBoard) {
     const BoardLogicalState board = board_data_to_board_state(parse_board("| . . . |"));
     const std::initializer_list<std::vector<Place>> ways{
         {{{3, 1}, 0.4F, 0.1F, IVec2{3, 1}}, {{3, 1}, 0.4F, 0.1F, IVec2{3, 1}}, {{2, 1}, 0.4F, 0.006F, IVec2{2, 1}}},
+        {{{2, 1}, 0.4F, 0.1F, IVec2{2, 1}}, {{2, 1}, 0.4F, 0.1F, IVec2{3, 1}}, {{2, 1}, 0.4F, 0.0F, IVec2{2, 1}}},
         {{{2, 1}, -0.4F, -0.1F, IVec2{2, 1}}, {{1, 1}, 0.4F, 0.0F, IVec2{1, 1}}, {{1, 1}, -0.4F, 0.0F, IVec2{1, 1}}},
         {{{4, 1}, -0.4F, 0.1F, IVec2{3, 1}}, {{5, 1}, 0.0F, 0.1F, std::nullopt}},
     };

@@ -49,7 +49,13 @@ std::optional<IVec2> SlideMomentum::settle_cell(const CellsUnderTile& cells, Vec
     float& momentum = _tile_velocity_momentum[axis];
     const float before = std::abs(momentum);
     const float push = momentum_per_velocity * velocity[axis];
-    if (std::abs(push) > sliding_velocity_threshold && std::abs(push) > before * multi_slide_threshold) {
+    if (std::abs(push) <= sliding_velocity_threshold) {
+        // A finger that has come to rest has spent the swing: the tile stays on the cell that it was held over, however
+        // fast it was pushed before.
+        momentum = 0.0F;
+        return cells._nearest;
+    }
+    if (std::abs(push) > before * multi_slide_threshold) {
         momentum = push;
     } else {
         momentum = tw::mix(momentum, push, clamp01(frame_seconds.count() * momentum_fade_per_second));
