@@ -58,9 +58,14 @@ TEST_F(Ads, ABoosterOutOfStockIsEarnedByWatchingTheCardToItsEnd) {
 
     driver().wait(3s);
     EXPECT_EQ(state()._board->_outside.back()._text, "b1");
-    EXPECT_EQ(static_cast<int>(stock->_amount),
-              components()._user_prizes->find_prize_template(bomb)->_amount_rewarded - 1);
+    const int rewarded = components()._user_prizes->find_prize_template(bomb)->_amount_rewarded;
+    EXPECT_EQ(static_cast<int>(stock->_amount), rewarded - 1);
     EXPECT_TRUE(are_controls_unlocked());
+
+    // Left unused, the one in the drawer joins the rest.
+    press("game/restart");
+    close_popups();
+    EXPECT_EQ(static_cast<int>(stock->_amount), rewarded);
 }
 
 TEST_F(Ads, TheFirstThreeLevelsHaveFreeHints) {

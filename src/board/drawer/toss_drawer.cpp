@@ -2,6 +2,7 @@
 
 #include "board/board_objects_control.h"
 #include "board/building/board_geometry.h"
+#include "board/drawer/boosters.h"
 #include "board/model/board_logical_state.h"
 #include "board/model/die_int_value.h"
 #include "board/rules/dice_layout.h"
@@ -15,6 +16,8 @@
 #include "engine/widgets/button.h"
 #include "presentation/decoration/material_switcher.h"
 #include "services/analytics/analytics_manager.h"
+
+#include <ranges>
 
 namespace tw {
 
@@ -60,6 +63,10 @@ void TossDrawer::start() {
 }
 
 void TossDrawer::clear() {
+    // A booster is paid for when it is asked for, so one that the level has not used is still the player's.
+    for (const BoosterType type : std::views::values(std::exchange(_boosters_waiting, {}))) {
+        _components._booster->update(type, 1, 0s);
+    }
     _tile_from_toss_list.clear();
     _is_toss_active = false;
     _count_boosters_in_outside_list = 0;
@@ -103,6 +110,7 @@ void TossDrawer::remove(const TileControl& tile_control) {
     if (std::erase(_tile_from_toss_list, &tile_control) == 0) {
         return;
     }
+    forget_booster(tile_control);
     if (tile_control.get_state_for_read_only()->tile_value_is_booster()) {
         --_count_boosters_in_outside_list;
     }
@@ -116,6 +124,7 @@ TileControl* TossDrawer::pop() {
     if (!_tile_from_toss_list.empty()) {
         first = _tile_from_toss_list.front().get();
         _tile_from_toss_list.erase(_tile_from_toss_list.begin());
+        forget_booster(*first);
         _board_objects_control->outside_list_remove(*first);
     }
     update_buttons_interactivity();
@@ -165,6 +174,7 @@ void TossDrawer::add_booster_tile(BoosterType type) {
     _count_boosters_in_outside_list += is_die ? 0 : 1;
     TileControl& tile = add_tile(is_die ? die_outside(die_value_seven)
                                         : state_outside(TileType::tile_booster, value, fmt::format("b{}", value)));
+    _boosters_waiting.emplace_back(&tile, type);
     tile.node().set_local_position(index_in_drawer_to_local_position(drawer_size() - 1, drawer_size()));
     tile.tile_rotate_to_same({._duration = 1s});
     arrange_drawer(true);
@@ -177,6 +187,10 @@ void TossDrawer::put_one_in_right_place() {
     _board_objects_control->put_one_in_right_place([button] { button->set_interactable(true); });
 }
 
+void TossDrawer::forget_booster(const TileControl& tile_control) {
+    std::erase_if(_boosters_waiting, [&](const auto& entry) { return entry.first == &tile_control; });
+}
+
 TileControl& TossDrawer::add_tile(const TileStatePtr& state) {
     TileControl& tile = _board_objects_control->create_game_object_for_tile(state, Vec3{0.0F});
     tile.adjust_for_outside_the_board();
@@ -185,7 +199,9 @@ TileControl& TossDrawer::add_tile(const TileStatePtr& state) {
     return tile;
 }
 
-TileControl& TossDrawer::reface(TileControl& die, const TileStatePtr& state) const {
+TileControl& TossDrawer::reface(TileControl& die, const TileStatePtr& state) {
+    // A lucky die that is tossed again is an ordinary die from then on.
+    forget_booster(die);
     die.change_tile_state(state);
     for (TileData& entry : _board_objects_control->_outside_tiles_list) {
         if (entry._tile_control == &die) {

@@ -44,7 +44,8 @@ public:
     void init(BoardObjectsControl* board_objects_control);
     /// When a board has been built.
     void start();
-    /// When a board has been cleaned, which has destroyed the tiles.
+    /// When a board has been cleaned, which has destroyed the tiles. A booster that still waits in the drawer goes
+    /// to the player's stock.
     void clear();
     void show(bool is_show) const;
 
@@ -71,8 +72,10 @@ private:
     void toss_all(std::string_view analytics_event);
     void add_booster_tile(BoosterType type);
     void put_one_in_right_place();
+    /// The tile has left the drawer, or has become an ordinary die: it no longer waits to be used.
+    void forget_booster(const TileControl& tile_control);
     TileControl& add_tile(const TileStatePtr& state);
-    TileControl& reface(TileControl& die, const TileStatePtr& state) const;
+    TileControl& reface(TileControl& die, const TileStatePtr& state);
     [[nodiscard]] Vec3 index_in_drawer_to_local_position(int index_in_drawer, int drawer_items_amount) const;
     void arrange_drawer(bool is_announced) const;
     void update_buttons_interactivity() const;
@@ -83,6 +86,9 @@ private:
     BoardObjectsControl* _board_objects_control = nullptr;
     std::map<BoosterType, Button*> _map_booster_type_to_button_data;
     std::vector<Handle<TileControl>> _tile_from_toss_list;
+    /// The drawer's tiles that are boosters the player has paid for, from the stock or with a video, and their types:
+    /// removal tools and lucky dice alike.
+    std::vector<std::pair<Handle<TileControl>, BoosterType>> _boosters_waiting;
     int _count_boosters_in_outside_list = 0;
     bool _is_toss_active = false;
 };

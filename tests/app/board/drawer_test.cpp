@@ -7,6 +7,9 @@
 #include "play/dice_player.h"
 #include "play/random_player.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace tw {
 namespace {
 
@@ -90,6 +93,44 @@ TEST_F(Drawer, WhatNoCellTakesSlidesBackToItsPlaceInTheDrawer) {
         EXPECT_LT(glm::distance(after._at, before._at), 1.0F);
     }
     expect_at_rest();
+}
+
+TEST_F(Drawer, WhatWaitsInTheDrawerGoesBackToTheStockOnceHoweverTheLevelEnds) {
+    const std::vector<std::pair<const char*, std::function<void()>>> endings{
+        {"menu and play",
+         [this] {
+             press("game/menu");
+             close_popups();
+             press("main/play_0");
+         }},
+        {"restart", [this] { press("game/restart"); }},
+        {"win", [this] { driver().wait(10s); }},
+    };
+    for (const auto& [ending, end_level] : endings) {
+        SCOPED_TRACE(ending);
+        const bool is_win = std::string_view{ending} == "win";
+        lay("| 6 . 6 . . |\n| . . . . . |\n| . . . . . |");
+        driver().wait(3s);
+        for (const BoosterType type : {BoosterType::remove_one, BoosterType::add_one_good}) {
+            components()._booster->update(type, 3 - stock(type), 0s);
+        }
+        press("game/booster_4");
+        press("game/booster_4");
+        press("game/booster_0");
+        const auto lucky = std::ranges::find(state()._board->_outside, "6", &DriverState::Cell::_text);
+        player().drag_to_cell(lucky->_at, is_win ? IVec2{2, 1} : IVec2{5, 3});
+        EXPECT_EQ(state()._level->_is_won, is_win);
+
+        end_level();
+        close_popups();
+        EXPECT_EQ(state()._level->_id, is_win ? 1 : 0);
+        EXPECT_EQ(stock(BoosterType::remove_one), 3);
+        EXPECT_EQ(stock(BoosterType::add_one_good), 2) << "the lucky die on the board is used";
+        press("game/restart");
+        close_popups();
+        EXPECT_EQ(stock(BoosterType::remove_one), 3);
+        EXPECT_EQ(stock(BoosterType::add_one_good), 2);
+    }
 }
 
 TEST_F(Drawer, ARestartInMidSpinForgetsTheBoosterAndTossesAfresh) {
