@@ -143,13 +143,12 @@ void BoardObjectsControl::outside_list_remove(TileControl& tile_control) {
     }
 }
 
-void BoardObjectsControl::put_one_in_right_place(const Callback& callback) {
-    if (has_board() && !is_valid_solution()) {
-        _gestures->glide().put_one_in_right_place();
-    }
+bool BoardObjectsControl::put_one_in_right_place(const Callback& callback) {
+    const bool is_moved = has_board() && !is_valid_solution() && _gestures->glide().put_one_in_right_place();
     if (callback) {
         callback();
     }
+    return is_moved;
 }
 
 void BoardObjectsControl::move_all_from_outside_into_empty_spaces_in_the_board() {

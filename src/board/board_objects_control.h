@@ -117,8 +117,9 @@ public:
     /// Takes the tile out of the outside list and out of the drawer, where it is in them.
     void outside_list_remove(TileControl& tile_control);
 
-    /// The booster: glides one misplaced letter to its cell, and calls back whether or not there was one.
-    void put_one_in_right_place(const Callback& callback);
+    /// The booster: glides one misplaced letter to its cell, and calls back whether or not there was one. False when
+    /// nothing moved.
+    bool put_one_in_right_place(const Callback& callback);
     /// The closing move of a won level, for show only.
     void move_all_from_outside_into_empty_spaces_in_the_board();
     /// The toss button.

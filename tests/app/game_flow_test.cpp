@@ -208,7 +208,7 @@ public:
     void level_unload() override { _calls.emplace_back("unload"); }
     [[nodiscard]] bool level_is_loaded() const override { return false; }
     void level_ended_action(LevelCompleteCallback) override {}
-    void booster_call(int) override {}
+    bool booster_call(int) override { return false; }
 
     std::vector<std::string> _calls;
 };

@@ -3,6 +3,7 @@
 #include "core/catalogue/all_levels.h"
 #include "core/components.h"
 #include "core/levels/levels_manager.h"
+#include "core/progress/user_prizes.h"
 #include "engine/content.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -230,6 +231,31 @@ TEST_F(Tilt, TheHintMarksThePlatformsThatMovesLeadTo) {
         }
     }
     EXPECT_THAT(heights, testing::UnorderedElementsAre(2.0F, 0.0F));
+}
+
+TEST_F(Tilt, AHintIsSpentOnlyWhenItShowsWhatItDidNotYet) {
+    components()._booster->update(BoosterType::show_possible_moves, 5 - hints(), 0s);
+    components()._levels_manager->level_create(GameMode::GAME_MODE_DEFAULT, 1, false);
+    driver().step();
+    ASSERT_FALSE(state()._cube.has_value()) << "the level still rises";
+    press("game/booster_7");
+    EXPECT_EQ(hints(), 5);
+
+    driver().wait(move_time);
+    for (int press_count = 0; press_count < 3; ++press_count) {
+        press("game/booster_7");
+    }
+    EXPECT_EQ(hints(), 4);
+}
+
+TEST_F(Tilt, AHintEarnedByACardThatHasNothingToShowGoesToTheStock) {
+    press("game/booster_7");
+    components()._booster->update(BoosterType::show_possible_moves, -hints(), 0s);
+    press("game/booster_7");
+    press("popup/yes");
+    driver().wait(8s);
+    EXPECT_EQ(hints(),
+              components()._user_prizes->find_prize_template(BoosterType::show_possible_moves)->_amount_rewarded);
 }
 
 TEST_F(Tilt, TheResultOffersBothWaysOnAndIsKeptInTheLevelList) {

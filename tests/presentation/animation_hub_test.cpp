@@ -26,7 +26,7 @@ public:
     void level_unload() override {}
     [[nodiscard]] bool level_is_loaded() const override { return true; }
     void level_ended_action(LevelCompleteCallback on_complete) override { _close = std::move(on_complete); }
-    void booster_call(int) override {}
+    bool booster_call(int) override { return false; }
 
     LevelCompleteCallback _close;
 };

@@ -89,21 +89,19 @@ void TossDrawer::auto_toss() {
     }
 }
 
-void TossDrawer::request_add_booster(BoosterType type) {
+bool TossDrawer::request_add_booster(BoosterType type) {
     if (type == BoosterType::show_possible_moves) {
-        if (GameplayControlInterface* flavor = _components._flavor_gameplay_control) {
-            flavor->booster_call(static_cast<int>(type));
-        }
-        return;
+        GameplayControlInterface* flavor = _components._flavor_gameplay_control;
+        return flavor != nullptr && flavor->booster_call(static_cast<int>(type));
     }
     if (_board_objects_control == nullptr || !_board_objects_control->has_board()) {
-        return;
+        return false;
     }
     if (type == BoosterType::put_one_in_right_place) {
-        put_one_in_right_place();
-    } else {
-        add_booster_tile(type);
+        return put_one_in_right_place();
     }
+    add_booster_tile(type);
+    return true;
 }
 
 void TossDrawer::remove(const TileControl& tile_control) {
@@ -181,10 +179,10 @@ void TossDrawer::add_booster_tile(BoosterType type) {
     update_buttons_interactivity();
 }
 
-void TossDrawer::put_one_in_right_place() {
+bool TossDrawer::put_one_in_right_place() {
     Button* button = _map_booster_type_to_button_data.at(BoosterType::put_one_in_right_place);
     button->set_interactable(false);
-    _board_objects_control->put_one_in_right_place([button] { button->set_interactable(true); });
+    return _board_objects_control->put_one_in_right_place([button] { button->set_interactable(true); });
 }
 
 void TossDrawer::forget_booster(const TileControl& tile_control) {

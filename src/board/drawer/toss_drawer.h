@@ -53,8 +53,9 @@ public:
     void request_toss();
     /// Refills an empty drawer.
     void auto_toss();
-    /// Lays the booster in the drawer as a tile, or acts at once.
-    void request_add_booster(BoosterType type);
+    /// Lays the booster in the drawer as a tile, or acts at once. False when it could do neither, so that nothing
+    /// is spent on it.
+    [[nodiscard]] bool request_add_booster(BoosterType type);
     /// The tile has been placed or used.
     void remove(const TileControl& tile_control);
     /// Takes the first tile out of the drawer and of the outside list. Null when there is none.
@@ -71,7 +72,7 @@ private:
     [[nodiscard]] bool tosses_dice() const;
     void toss_all(std::string_view analytics_event);
     void add_booster_tile(BoosterType type);
-    void put_one_in_right_place();
+    [[nodiscard]] bool put_one_in_right_place();
     /// The tile has left the drawer, or has become an ordinary die: it no longer waits to be used.
     void forget_booster(const TileControl& tile_control);
     TileControl& add_tile(const TileStatePtr& state);

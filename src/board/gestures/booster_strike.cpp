@@ -16,10 +16,6 @@ namespace {
 
 constexpr Seconds rockets_duration = 1s;
 
-bool is_striking(BoosterType type) {
-    return type >= BoosterType::remove_one && type <= BoosterType::remove_column;
-}
-
 /// The hammer takes whatever it hits, the others take only numbers.
 bool reaches(BoosterType type, IVec2 origin, const TileState& tile) {
     const IVec2 way = tile._tile_position - origin;
@@ -31,7 +27,7 @@ bool reaches(BoosterType type, IVec2 origin, const TileState& tile) {
     case BoosterType::remove_column:
         return tile.tile_value_is_number() && way.x == 0;
     default:
-        return way == IVec2{0};
+        return way == IVec2{0} && !tile.tile_value_is_vacant();
     }
 }
 
@@ -61,6 +57,19 @@ void remove_tile_selective(BoardObjectsControl& board, const std::vector<IVec2>&
 
 } // namespace
 
+bool is_striking(BoosterType type) {
+    return type >= BoosterType::remove_one && type <= BoosterType::remove_column;
+}
+
+std::vector<IVec2> cells_struck(const BoardObjectsControl& board, BoosterType type, IVec2 position) {
+    if (!is_striking(type)) {
+        return {};
+    }
+    return board.board().find_all_tiles_by_characteristic([&](const TileState& tile) {
+        return reaches(type, position, tile) && !board._locker->is_locked(tile._tile_position);
+    });
+}
+
 void booster_strike(BoardObjectsControl& board, TileControl& booster, IVec2 position) {
     const auto type = static_cast<BoosterType>(booster.get_state_for_read_only()->_tile_int_value);
     if (!is_striking(type)) {
@@ -69,9 +78,7 @@ void booster_strike(BoardObjectsControl& board, TileControl& booster, IVec2 posi
     }
     publish_strike(board.hub(), type, board.position_in_board_to_world_position(position));
 
-    const std::vector<IVec2> struck = board.board().find_all_tiles_by_characteristic([&](const TileState& tile) {
-        return reaches(type, position, tile) && !board._locker->is_locked(tile._tile_position);
-    });
+    const std::vector<IVec2> struck = cells_struck(board, type, position);
     for (const IVec2 cell : struck) {
         board.feedback().score_for_tile(cell);
     }

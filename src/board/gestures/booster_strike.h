@@ -1,11 +1,20 @@
 #pragma once
 
+#include "core/save/format/booster_type.h"
 #include "engine/math.h"
+
+#include <vector>
 
 namespace tw {
 
 class BoardObjectsControl;
 class TileControl;
+
+/// The removal tools. A booster of another type has no effect on the board.
+[[nodiscard]] bool is_striking(BoosterType type);
+/// The cells whose tiles a booster of that type would take if it were dropped on the cell: none for a type that
+/// strikes nothing.
+[[nodiscard]] std::vector<IVec2> cells_struck(const BoardObjectsControl& board, BoosterType type, IVec2 position);
 
 /// A booster tile has been dropped on a cell: it scores and removes the tiles that it reaches, but for those on locked
 /// cells, and is used up. One of a type that strikes nothing is refused with an error, and stays where it is.

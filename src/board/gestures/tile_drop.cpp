@@ -38,17 +38,18 @@ std::optional<IVec2> cell_under_screen_point(const BoardObjectsControl& board, V
         board.world_position_to_board_local(ray.at(*distance)));
 }
 
-/// A tile needs an empty cell or its own. A hammer needs something to hit, and the other boosters go anywhere.
+/// A tile needs an empty cell or its own. A tool needs something to strike, since it would be used up for nothing;
+/// a booster of another kind is refused where it lands.
 bool accepts(const BoardObjectsControl& board, IVec2 cell, const TileControl& tile) {
     if (!board.board().is_inside_board(cell) || board._locker->is_locked(cell)) {
         return false;
     }
     const TileState& state = *tile.get_state_for_read_only();
-    const bool is_empty = board._board_data.is_empty(cell);
     if (state.tile_value_is_booster()) {
-        return !is_empty || static_cast<BoosterType>(state._tile_int_value) != BoosterType::remove_one;
+        const auto type = static_cast<BoosterType>(state._tile_int_value);
+        return !is_striking(type) || !cells_struck(board, type, cell).empty();
     }
-    return is_empty || board.board_data_tile_control_get(cell) == &tile;
+    return board._board_data.is_empty(cell) || board.board_data_tile_control_get(cell) == &tile;
 }
 
 void land_on_cell(BoardObjectsControl& board, TileControl& tile, IVec2 cell) {

@@ -109,21 +109,23 @@ bool TileGlide::has_value_of_solution(const TileControl& tile, IVec2 position) c
     return proper && proper->_tile_value == tile.get_state_for_read_only()->_tile_value;
 }
 
-void TileGlide::put_one_in_right_place() {
-    if (_board._outside_tiles_list.empty()) {
+bool TileGlide::put_one_in_right_place() {
+    // With no letter outside, a misplaced one leaves the board first, which is already a move.
+    const bool is_moved_out = _board._outside_tiles_list.empty();
+    if (is_moved_out) {
         TileControl* misplaced = find_misplaced_letter();
         if (misplaced == nullptr || !glide_out(*misplaced, false)) {
-            return;
+            return false;
         }
     }
     // A copy, since a glide changes the list.
     const std::vector<TileData> outside = _board._outside_tiles_list;
     for (const TileData& entry : outside) {
         if (glide_from_outside_inside_if_can(*entry._tile_control, false)) {
-            return;
+            return true;
         }
     }
-    glide_from_outside_inside_if_can(*outside.front()._tile_control, true);
+    return glide_from_outside_inside_if_can(*outside.front()._tile_control, true) || is_moved_out;
 }
 
 bool TileGlide::glide_from_outside_inside_if_can(TileControl& tile, bool allow_replace) {
@@ -138,10 +140,8 @@ bool TileGlide::glide_from_outside_inside_if_can(TileControl& tile, bool allow_r
         target = other->_position_in_solution;
     }
     TileControl* occupant = _board.board_data_tile_control_get(target);
-    if (occupant != nullptr && allow_replace) {
-        glide_out(*occupant, true);
-    }
-    return glide_in(tile, target);
+    const bool is_replaced = occupant != nullptr && allow_replace && glide_out(*occupant, true);
+    return glide_in(tile, target) || is_replaced;
 }
 
 TileControl* TileGlide::find_misplaced_letter() const {

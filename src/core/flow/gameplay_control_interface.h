@@ -23,7 +23,8 @@ public:
     [[nodiscard]] virtual bool level_is_loaded() const = 0;
     /// Shows the result of a won level, and later calls back exactly once.
     virtual void level_ended_action(LevelCompleteCallback on_complete_callback) = 0;
-    virtual void booster_call(int booster_id) = 0;
+    /// False when the booster changed nothing, and is thus not spent.
+    [[nodiscard]] virtual bool booster_call(int booster_id) = 0;
 
 protected:
     // For an implementation to keep what init() hands over.

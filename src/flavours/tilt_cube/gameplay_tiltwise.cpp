@@ -84,10 +84,8 @@ void GameplayTiltwise::level_ended_action(LevelCompleteCallback on_complete_call
     }
 }
 
-void GameplayTiltwise::booster_call(int /*booster_id*/) {
-    if (_level_control_loaded) {
-        _level_control_loaded->show_hints_for_cube();
-    }
+bool GameplayTiltwise::booster_call(int /*booster_id*/) {
+    return _level_control_loaded && _level_control_loaded->show_hints_for_cube();
 }
 
 void GameplayTiltwise::play_function(const std::shared_ptr<const AudioClip>& clip, float volume) const {

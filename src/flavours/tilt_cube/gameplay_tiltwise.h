@@ -51,7 +51,7 @@ public:
     void level_unload() override;
     [[nodiscard]] bool level_is_loaded() const override { return level_control_loaded() != nullptr; }
     void level_ended_action(LevelCompleteCallback on_complete_callback) override;
-    void booster_call(int booster_id) override;
+    [[nodiscard]] bool booster_call(int booster_id) override;
 
     /// Changes the preset when the difficulty crosses two thirds.
     void difficulty_set(float difficulty);

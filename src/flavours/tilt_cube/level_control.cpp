@@ -38,7 +38,7 @@ CubeController* LevelControl::newest_cube() const {
 
 bool LevelControl::show_hints_for_cube() const {
     CubeController* cube = newest_cube();
-    if (cube == nullptr || cube->is_marked_for_destroy()) {
+    if (cube == nullptr || cube->is_marked_for_destroy() || cube->is_hint_enabled()) {
         return false;
     }
     cube->hint_enable();

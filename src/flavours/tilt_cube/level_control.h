@@ -36,8 +36,8 @@ public:
     [[nodiscard]] const LevelDefinition& definition() const { return _definition; }
     /// Null while the level rises.
     [[nodiscard]] CubeController* newest_cube() const;
-    /// False when there is no cube to show them on.
-    bool show_hints_for_cube() const;
+    /// False when there is no cube to show them on, or it shows them already.
+    [[nodiscard]] bool show_hints_for_cube() const;
     [[nodiscard]] int get_loot_caught() const { return _stars_caught_counter + _diamond_caught_counter; }
     [[nodiscard]] int points() const { return _points; }
 

@@ -13,6 +13,8 @@
 #include "ui/game/ui_controller_game.h"
 #include "ui/popups/ui_popup_window_control.h"
 
+#include <algorithm>
+
 namespace tw {
 
 namespace {
@@ -41,8 +43,9 @@ void UIControllerGame::button_game_drawer_add_booster(BoosterType type) {
     play_click();
     report_drawer("add_booster");
     if (_components._booster->find_booster_data(type)->_amount != 0) {
-        _components._toss_drawer->request_add_booster(type);
-        _components._booster->update(type, -1, 0s);
+        if (_components._toss_drawer->request_add_booster(type)) {
+            _components._booster->update(type, -1, 0s);
+        }
     } else if (!_components._features->is_support(Feature::feature_no_ads)) {
         _ui_popup_remove_window->show(true, game_popups::booster_offer(type));
     }
@@ -78,15 +81,18 @@ void UIControllerGame::callback_from_ads(BoosterType type, const AdsLoadingStatu
     }
     log::info("callback_from_ads_action SUCCESS, booster_type: {}", to_string(type));
     report_drawer(fmt::format("booster_{}_yes_ads_success", to_string(type)));
-    // One of the reward is placed at once, and the rest goes to the stock.
-    const UserPrizes* prizes = _components._user_prizes;
-    if (prizes == nullptr) {
-        _components._booster->update(type, 1, 0s);
-    } else if (const PrizeTemplate* prize = prizes->find_prize_template(type);
-               prize != nullptr && prize->_amount_rewarded > 1) {
-        _components._booster->update(type, prize->_amount_rewarded - 1, 0s);
+    // One of the reward is used at once, and the rest goes to the stock; all of it, when the one could change nothing.
+    int to_stock = 1;
+    if (const UserPrizes* prizes = _components._user_prizes) {
+        const PrizeTemplate* prize = prizes->find_prize_template(type);
+        to_stock = prize == nullptr ? 0 : std::max(prize->_amount_rewarded - 1, 0);
     }
-    _components._toss_drawer->request_add_booster(type);
+    if (!_components._toss_drawer->request_add_booster(type)) {
+        ++to_stock;
+    }
+    if (to_stock > 0) {
+        _components._booster->update(type, to_stock, 0s);
+    }
 }
 
 void UIControllerGame::report_drawer(std::string_view event) const {

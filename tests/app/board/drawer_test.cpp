@@ -95,6 +95,26 @@ TEST_F(Drawer, WhatNoCellTakesSlidesBackToItsPlaceInTheDrawer) {
     expect_at_rest();
 }
 
+TEST_F(Drawer, ABoosterThatWouldStrikeNothingStaysInTheDrawer) {
+    for (const BoosterType type :
+         {BoosterType::remove_bunch_close, BoosterType::remove_line, BoosterType::remove_column}) {
+        SCOPED_TRACE(to_string(type));
+        const int before = stock(type);
+        press(fmt::format("game/booster_{}", static_cast<int>(type)));
+        const DriverState::Cell booster = state()._board->_outside.back();
+        driver().drag(booster._at, player().finger_for_drag(player().at({3, 2})));
+        driver().wait(1s);
+        EXPECT_EQ(state()._board->_outside.back()._text, booster._text);
+        EXPECT_EQ(tiles(), 4U);
+
+        put({3, 2}, "2");
+        place_last({3, 2});
+        EXPECT_EQ(picture(), ". . . . . / . . . . . / . . . . .");
+        EXPECT_EQ(tiles(), 3U);
+        EXPECT_EQ(stock(type), before - 1);
+    }
+}
+
 TEST_F(Drawer, WhatWaitsInTheDrawerGoesBackToTheStockOnceHoweverTheLevelEnds) {
     const std::vector<std::pair<const char*, std::function<void()>>> endings{
         {"menu and play",
@@ -142,7 +162,7 @@ TEST_F(Drawer, ARestartInMidSpinForgetsTheBoosterAndTossesAfresh) {
 }
 
 TEST_F(Drawer, ShowingPossibleMovesDoesNothingInAGameThatHasNone) {
-    components()._toss_drawer->request_add_booster(BoosterType::show_possible_moves);
+    EXPECT_FALSE(components()._toss_drawer->request_add_booster(BoosterType::show_possible_moves));
     EXPECT_EQ(tiles(), 3U);
 }
 

@@ -1,6 +1,8 @@
+#include "board/drawer/boosters.h"
 #include "board/model/board_logical_state.h"
 #include "core/catalogue/level_file.h"
 #include "play/board_test.h"
+#include "ui/game/ui_controller_game.h"
 
 #include <algorithm>
 
@@ -94,6 +96,20 @@ TEST_F(Glide, TheBoosterCallsBackAlsoWithNothingToMove) {
     EXPECT_EQ(boost(), 1);
     board().board_clean();
     EXPECT_EQ(boost(), 1);
+}
+
+TEST_F(Glide, TheWandIsPaidForOnlyWhenALetterMoves) {
+    constexpr BoosterType wand = BoosterType::put_one_in_right_place;
+    for (int letter = 0; letter < 4; ++letter) {
+        static_cast<void>(boost());
+    }
+    Boosters& stock = *components()._booster;
+    stock.update(wand, 5 - static_cast<int>(stock.find_booster_data(wand)->_amount), 0s);
+    // The second press comes while the last letter flies, before the board can be found solved.
+    components()._ui_controller_game->button_game_drawer_add_booster(wand);
+    components()._ui_controller_game->button_game_drawer_add_booster(wand);
+    EXPECT_EQ(stock.find_booster_data(wand)->_amount, 4U);
+    EXPECT_FALSE(board().put_one_in_right_place({}));
 }
 
 TEST_F(Glide, ARestartInMidFlightIsClean) {
