@@ -133,6 +133,7 @@ public:
     [[nodiscard]] BoardText* board_text() const { return _definition._board_text; }
     [[nodiscard]] BoardFeedback& feedback() const { return *_feedback; }
     [[nodiscard]] BoardGestures& gestures() const { return *_gestures; }
+    [[nodiscard]] BoardArrangement& arrangement() const { return *_arrangement; }
     [[nodiscard]] const LookIdentifiers& look_identifiers() const { return *_look_identifiers; }
 
 private:

@@ -34,13 +34,24 @@ void BoardArrangement::board_objects_arrange(const LevelInfo& info, const BoardE
     _board._board_info = {
         ._is_valid = true,
         ._under_board_center_position_in_local = {middle_x, extent._top_left.y - extent._size.y - board_margin, 0.0F}};
+    _listed_tiles.clear();
+    if (has_outside_list()) {
+        list_outside_tiles();
+    }
     fit_camera();
     position_story();
-
-    _listed_tiles.clear();
     if (has_outside_list()) {
         lay_out_outside_list();
     }
+}
+
+void BoardArrangement::outside_list_join(TileControl& tile_control, Seconds slide_duration) {
+    if (!has_outside_list() || std::ranges::find(_listed_tiles, &tile_control) != _listed_tiles.end()) {
+        return;
+    }
+    std::erase(_listed_tiles, Handle<TileControl>{});
+    _listed_tiles.emplace_back(&tile_control);
+    lay_out_outside_list(slide_duration);
 }
 
 bool BoardArrangement::has_outside_list() const {
@@ -54,7 +65,7 @@ void BoardArrangement::fit_camera() const {
                   ._reserved_top = components._ui_controller->get_ui_top_preserved_in_default_pixels_y(true),
                   ._align_vertical_from_top = _align_vertical_from_top};
     if (has_outside_list()) {
-        const int entries = static_cast<int>(_board._outside_tiles_list.size());
+        const int entries = static_cast<int>(_listed_tiles.size());
         fit._size.y += calculate_outside_list_sizes(entries, fit._size.x * (1.0F - drawer_strip_share()))._size.y;
     }
     if (const BoardText* story = _board.board_text()) {
@@ -83,12 +94,29 @@ float BoardArrangement::drawer_strip_share() const {
            ScreenInfo::_screen_default_size_in_pixels.x;
 }
 
-void BoardArrangement::lay_out_outside_list() {
+void BoardArrangement::list_outside_tiles() {
     for (const TileData& entry : _board._outside_tiles_list) {
         if (std::ranges::find(_listed_tiles, entry._tile_control) == _listed_tiles.end()) {
             _listed_tiles.push_back(entry._tile_control);
         }
     }
+}
+
+void BoardArrangement::lay_out_outside_list(Seconds slide_duration) {
+    list_outside_tiles();
+    std::vector<Vec3> places = outside_list_places();
+    // The camera took in the lines that the list had when the board was built. Tiles that have left the board since
+    // may need another, which it must take in too.
+    if (!is_inside_window(places)) {
+        fit_camera();
+        places = outside_list_places();
+    }
+    for (std::size_t index = 0; index < places.size(); ++index) {
+        _listed_tiles[index]->position_in_outside_list_set(places[index], slide_duration);
+    }
+}
+
+std::vector<Vec3> BoardArrangement::outside_list_places() const {
     const ScreenInfo& screen = *_board.components()._screen_info;
     const float width =
         screen.get_screen_size_in_world_units(screen.get_default_screen_distance_from_board_in_z_axis()).x;
@@ -99,9 +127,7 @@ void BoardArrangement::lay_out_outside_list() {
     if (strip > 0.0F && meets_drawer_panel(places)) {
         places = outside_list_places(entries, width, strip);
     }
-    for (int index = 0; index < entries; ++index) {
-        _listed_tiles[index]->position_in_outside_list_set(places[index]);
-    }
+    return places;
 }
 
 std::vector<Vec3> BoardArrangement::outside_list_places(int entries, float width, float strip) const {
@@ -135,14 +161,25 @@ bool BoardArrangement::meets_drawer_panel(const std::vector<Vec3>& places) const
     const Vec2 size =
         components._toss_drawer->get_size_reserved_for_ui_in_default_pixels() * std::min(scales.x, scales.y);
     const Rect panel{{screen.x - size.x, 0.0F}, size};
-    return std::ranges::any_of(places, [&](Vec3 place) {
-        const Vec3 middle = _board.offset_in_board_to_world_position(place);
-        const Vec2 low{components._main_camera->world_to_screen(middle - Vec3{tile_half_pitch, tile_half_pitch, 0.0F})};
-        const Vec2 high{
-            components._main_camera->world_to_screen(middle + Vec3{tile_half_pitch, tile_half_pitch, 0.0F})};
-        const Rect tile{glm::min(low, high), glm::abs(high - low)};
-        return !tile.intersection(panel).is_empty();
+    return std::ranges::any_of(places,
+                               [&](Vec3 place) { return !tile_on_screen(place).intersection(panel).is_empty(); });
+}
+
+bool BoardArrangement::is_inside_window(const std::vector<Vec3>& places) const {
+    const Vec2 window{_board.scene().screen()._size};
+    return std::ranges::all_of(places, [&](Vec3 place) {
+        const Rect tile = tile_on_screen(place);
+        return glm::all(glm::greaterThanEqual(tile._min, Vec2{0.0F})) &&
+               glm::all(glm::lessThanEqual(tile.max(), window));
     });
+}
+
+Rect BoardArrangement::tile_on_screen(Vec3 place) const {
+    const Camera& camera = *_board.components()._main_camera;
+    const Vec3 middle = _board.offset_in_board_to_world_position(place);
+    const Vec2 low{camera.world_to_screen(middle - Vec3{tile_half_pitch, tile_half_pitch, 0.0F})};
+    const Vec2 high{camera.world_to_screen(middle + Vec3{tile_half_pitch, tile_half_pitch, 0.0F})};
+    return {glm::min(low, high), glm::abs(high - low)};
 }
 
 /// A narrower window would leave tiles beyond its edges, where nobody can pick them up.

@@ -1,6 +1,7 @@
 #include "board/gestures/tile_drop.h"
 
 #include "board/board_objects_control.h"
+#include "board/building/board_arrangement.h"
 #include "board/feedback/board_events.h"
 #include "board/feedback/board_feedback.h"
 #include "board/gestures/booster_strike.h"
@@ -72,12 +73,11 @@ void land_on_cell(BoardObjectsControl& board, TileControl& tile, IVec2 cell) {
 }
 
 /// Left where the finger let it go, a tile would hover over the board or lie on another spare one, and look lost. So
-/// one that has a place of its own in the outside list or the drawer slides back there. One that never had lies on
-/// top of whatever is under it, where it can be picked up again.
+/// one that has a place of its own in the outside list or the drawer slides back there. One that has none, where
+/// there is no list to give it one, lies on top of whatever is under it, where it can be picked up again.
 void return_to_its_place(TileControl& tile) {
-    if (const std::optional<Vec3> place = tile.position_in_outside_list()) {
-        tile.lock_for_touch_lock();
-        tile.physical_slide(*place, return_duration, [&tile] { tile.lock_for_touch_unlock(); });
+    if (tile.position_in_outside_list()) {
+        tile.slide_to_position_in_outside_list(return_duration);
         return;
     }
     const float height = tile.tile_size()._scale.z * tile.tile_size()._collider_outside.z;
@@ -91,6 +91,8 @@ void lie_outside(BoardObjectsControl& board, TileControl& tile) {
         return;
     }
     const IVec2 previous = tile.position_in_board();
+    // Before the tile leaves its cell, so that laying the list out again moves only the spare tiles that make room.
+    board.arrangement().outside_list_join(tile, return_duration);
     board.tile_logical_update_from_inside_to_outside(tile);
     return_to_its_place(tile);
     TilesAppearance::tile_indication_blink(&tile, IndicationType::inner, true, color_bad, 1, left_board_blink_duration);

@@ -107,11 +107,25 @@ void TileControl::indication_enable(IndicationType indication_type, bool is_enab
     indication_frames().indication_enable(indication_type, is_enable, color);
 }
 
-void TileControl::position_in_outside_list_set(Vec3 local_position) {
+void TileControl::position_in_outside_list_set(Vec3 local_position, Seconds slide_duration) {
+    const bool is_moved = _position_in_outside_list != local_position;
     _position_in_outside_list = local_position;
-    if (is_outside()) {
-        node().set_local_position(local_position);
+    if (!is_outside()) {
+        return;
     }
+    if (slide_duration <= Seconds{0}) {
+        node().set_local_position(local_position);
+    } else if (is_moved) {
+        slide_to_position_in_outside_list(slide_duration);
+    }
+}
+
+void TileControl::slide_to_position_in_outside_list(Seconds duration) {
+    if (!_position_in_outside_list || !is_outside()) {
+        return;
+    }
+    lock_for_touch_lock();
+    physical_slide(*_position_in_outside_list, duration, [this] { lock_for_touch_unlock(); });
 }
 
 void TileControl::collider_scale(Vec3 size) const {

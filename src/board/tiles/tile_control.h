@@ -102,8 +102,11 @@ public:
     [[nodiscard]] bool can_be_select() const { return !is_border(); }
     [[nodiscard]] bool can_indicate() const { return !is_border(); }
 
-    /// Gives the tile its place in the outside list. One that is outside goes there now; a glide takes it back.
-    void position_in_outside_list_set(Vec3 local_position);
+    /// Gives the tile its place in the outside list. One that is outside goes there now, or slides there when given
+    /// the time; a glide takes it back.
+    void position_in_outside_list_set(Vec3 local_position, Seconds slide_duration = Seconds{0});
+    /// An outside tile that has a place in the list slides there, and takes no touch on the way.
+    void slide_to_position_in_outside_list(Seconds duration);
     [[nodiscard]] std::optional<Vec3> position_in_outside_list() const { return _position_in_outside_list; }
     void adjust_for_outside_the_board() const { collider_scale(_tile_size._collider_outside); }
     void adjust_for_inside_the_board() const { collider_scale(_tile_size._collider_inside); }

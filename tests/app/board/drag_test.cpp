@@ -44,8 +44,11 @@ TEST_F(Drag, WithoutAFreeCellNearbyATileLeavesTheBoardAndCanComeBack) {
     EXPECT_EQ(picture(), ". 2 3 4 / 5 6 7 8");
     ASSERT_EQ(state()._board->_outside.size(), 1U);
 
-    // It lies on top of another tile, and is the one that a press there picks up.
-    player().drag_to_cell(state()._board->_outside.front()._at, {1, 1});
+    // It slides under the board, where the spare tiles wait.
+    driver().wait(1s);
+    const Vec2 spare = state()._board->_outside.front()._at;
+    EXPECT_GT(spare.y, state()._board->_cells.back().front()._at.y);
+    player().drag_to_cell(spare, {1, 1});
     EXPECT_EQ(picture(), "1 2 3 4 / 5 6 7 8");
     driver().wait(1s);
     expect_at_rest();
@@ -65,8 +68,10 @@ TEST_F(Drag, ATileCannotBeLostBeyondTheWindow) {
     enter("sums-place");
     lay("| 1 2 |");
     driver().drag(player().at({1, 1}), {-900.0F, 600.0F});
-    driver().step();
-    player().drag_to_cell({5.0F, state()._board->_outside.at(0)._at.y}, {1, 1});
+    driver().wait(1s);
+    const Vec2 spare = state()._board->_outside.at(0)._at;
+    EXPECT_TRUE((Rect{Vec2{0.0F}, Vec2{_options._size}}.contains(spare)));
+    player().drag_to_cell(spare, {1, 1});
     EXPECT_EQ(picture(), "1 2");
 }
 

@@ -1,3 +1,4 @@
+#include "board/model/board_logical_state.h"
 #include "core/levels/levels_manager.h"
 #include "play/board_test.h"
 
@@ -29,6 +30,15 @@ protected:
         return lines;
     }
 
+    /// The last level of the hardest mode, at full difficulty, has the most spare tiles.
+    void enter_the_longest_level() {
+        enter(GetParam(), 1.0F);
+        LevelsManager& levels = *components()._levels_manager;
+        levels.level_create(GameMode::GAME_MODE_LAST,
+                            static_cast<int>(levels.level_get_amount(GameMode::GAME_MODE_LAST)) - 1, false);
+        driver().step();
+    }
+
     [[nodiscard]] float middle_of_board() const {
         const std::vector<DriverState::Cell> frame_row = state()._board->_cells.front();
         return (frame_row.front()._at.x + frame_row.back()._at.x) * 0.5F;
@@ -53,11 +63,7 @@ TEST_P(PlaceGame, IsWonByDragsAtTheLowestAndTheHighestDifficulty) {
 }
 
 TEST_P(PlaceGame, TheLongestOutsideListIsOnTheScreenAndCanBePlaced) {
-    enter(GetParam(), 1.0F);
-    LevelsManager& levels = *components()._levels_manager;
-    const int last = static_cast<int>(levels.level_get_amount(GameMode::GAME_MODE_LAST)) - 1;
-    levels.level_create(GameMode::GAME_MODE_LAST, last, false);
-    driver().step();
+    enter_the_longest_level();
     const Rect screen{Vec2{0.0F}, Vec2{_options._size}};
     const Vec2 half_tile = (player().at({1, 1}) - player().at({0, 0})) * 0.5F;
     const DriverState seen = state();
@@ -77,11 +83,7 @@ TEST_P(PlaceGame, EachLineOfSpareTilesStandsInTheMiddleUnderTheBoard) {
 }
 
 TEST_P(PlaceGame, ManySpareTilesShareTheirLinesEvenly) {
-    enter(GetParam(), 1.0F);
-    LevelsManager& levels = *components()._levels_manager;
-    levels.level_create(GameMode::GAME_MODE_LAST,
-                        static_cast<int>(levels.level_get_amount(GameMode::GAME_MODE_LAST)) - 1, false);
-    driver().step();
+    enter_the_longest_level();
     const std::map<int, SpareLine> lines = spare_lines();
     ASSERT_GE(lines.size(), 2U);
     const auto [fewest, most] =
@@ -90,6 +92,48 @@ TEST_P(PlaceGame, ManySpareTilesShareTheirLinesEvenly) {
     for (const auto& [y, line] : lines) {
         EXPECT_NEAR((line._left + line._right) * 0.5F, middle_of_board(), 1.0F) << "the line at " << y;
     }
+}
+
+/// Every tile that stood loose on the board is let go where no cell takes it.
+TEST_P(PlaceGame, TilesDroppedWhereNoCellTakesThemJoinTheSpareTilesAndTheBoardCanStillBeWon) {
+    enter_the_longest_level();
+    std::vector<IVec2> loose;
+    for (const IVec2 cell : board().board().find_all_movable_tiles()) {
+        if (!board().board_data_tile_control_get(cell)->position_in_outside_list()) {
+            loose.push_back(cell);
+        }
+    }
+    ASSERT_GE(loose.size(), 2U) << picture();
+    const float first_pitch = player().at({1, 1}).x - player().at({0, 1}).x;
+    const Vec2 just_above_the_top_row = player().at({1, 0}) - Vec2{0.0F, first_pitch * 0.4F};
+    for (std::size_t index = 0; index < loose.size(); ++index) {
+        const Vec2 drop = index == 0 ? just_above_the_top_row : player().at({0, 2});
+        SCOPED_TRACE(fmt::format("tile {} dropped at {} {}", index, drop.x, drop.y));
+        const std::string text = board().board().board_get_tile(loose[index])->serialize();
+        const std::size_t spares = state()._board->_outside.size();
+        driver().drag(player().at(loose[index]), player().finger_for_drag(drop));
+        driver().wait(1s);
+
+        const DriverState seen = state();
+        ASSERT_EQ(seen._board->_outside.size(), spares + 1);
+        EXPECT_TRUE(std::ranges::any_of(seen._board->_outside,
+                                        [&](const DriverState::Cell& spare) { return spare._text == text; }));
+        const float pitch = player().at({1, 1}).x - player().at({0, 1}).x;
+        const Vec2 half_tile{pitch * 0.5F};
+        const float below_board = seen._board->_cells.back().front()._at.y + half_tile.y;
+        const Rect screen{Vec2{0.0F}, Vec2{_options._size}};
+        for (const DriverState::Cell& spare : seen._board->_outside) {
+            EXPECT_GT(spare._at.y - half_tile.y, below_board) << spare._text;
+            EXPECT_TRUE(screen.contains(spare._at - half_tile) && screen.contains(spare._at + half_tile))
+                << spare._text;
+            for (const DriverState::Cell& other : seen._board->_outside) {
+                EXPECT_TRUE(&other == &spare || glm::distance(other._at, spare._at) > pitch * 0.9F) << spare._text;
+            }
+        }
+    }
+    ASSERT_TRUE(player().win_by_drags()) << picture();
+    driver().step(2);
+    EXPECT_TRUE(state()._level->_is_won);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, PlaceGame,
