@@ -165,12 +165,14 @@ bool BoardArrangement::meets_drawer_panel(const std::vector<Vec3>& places) const
                                [&](Vec3 place) { return !tile_on_screen(place).intersection(panel).is_empty(); });
 }
 
+/// The faces stand nearer the camera than the middles, so they are what must be inside.
 bool BoardArrangement::is_inside_window(const std::vector<Vec3>& places) const {
     const Vec2 window{_board.scene().screen()._size};
+    const Vec3 to_face{0.0F, 0.0F, -_board.max_tile_size().z * 0.5F};
     return std::ranges::all_of(places, [&](Vec3 place) {
-        const Rect tile = tile_on_screen(place);
-        return glm::all(glm::greaterThanEqual(tile._min, Vec2{0.0F})) &&
-               glm::all(glm::lessThanEqual(tile.max(), window));
+        const Rect face = tile_on_screen(place + to_face);
+        return glm::all(glm::greaterThanEqual(face._min, Vec2{0.0F})) &&
+               glm::all(glm::lessThanEqual(face.max(), window));
     });
 }
 
