@@ -19,11 +19,23 @@ namespace tw {
 
 namespace {
 
+/// Level files and saves write minus and division as a keyboard types them; a face shows the signs of print, as the
+/// help pages do.
+std::string sign_as_printed(const std::string& sign) {
+    if (sign == TileState::tile_value_minus) {
+        return "−";
+    }
+    return sign == TileState::tile_value_divide ? "÷" : sign;
+}
+
 std::string face_text_of(const TileState& state) {
     if (state.tile_value_is_letter()) {
         return {static_cast<char>(state._tile_value.front() - 'a' + 'A')};
     }
-    return state.tile_value_is_number() || state.tile_value_is_operator() ? state._tile_value : std::string{};
+    if (state.tile_value_is_operator()) {
+        return sign_as_printed(state._tile_value);
+    }
+    return state.tile_value_is_number() ? state._tile_value : std::string{};
 }
 
 const std::shared_ptr<const Sprite>& sprite_of(LineShape shape, const TilesAppearance& appearance) {
