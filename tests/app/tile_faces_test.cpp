@@ -1,18 +1,148 @@
 #include "app/looks/tile_themes_file.h"
+#include "board/feedback/board_feedback.h"
 #include "board/tiles/tile_control.h"
+#include "core/features/features.h"
+#include "engine/data.h"
 #include "engine/glyphs/baked_font.h"
 #include "engine/glyphs/glyph_image.h"
 #include "engine/render/assets.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/text/font.h"
 #include "engine/text/text.h"
 #include "play/board_test.h"
+#include "presentation/appearance/indication_frames.h"
 #include "presentation/appearance/tiles_appearance.h"
 
 #include <algorithm>
 #include <functional>
+#include <set>
 
 namespace tw {
 namespace {
+
+constexpr std::string_view mark_picture = "art/tiles/board/frame_inner.svg";
+/// About two pixels on a phone's smallest tiles.
+constexpr float least_gap = 0.02F;
+constexpr float least_contrast = 3.0F;
+constexpr int picture_pixels = 256;
+
+struct Disc {
+    Vec2 _center{0.0F};
+    float _radius = 0.0F;
+};
+
+/// Opaque pixels of a picture drawn by a sprite renderer, in the space of `space`.
+std::vector<Vec2> opaque_points(const Bitmap& picture, const SpriteRenderer& renderer, const Node& space) {
+    const Vec2 size = renderer.size();
+    std::vector<Vec2> points;
+    for (int row = 0; row < picture._size.y; ++row) {
+        for (int column = 0; column < picture._size.x; ++column) {
+            if (picture.pixel({column, row}).a < 0.5F) {
+                continue;
+            }
+            const Vec2 share = (Vec2{column, picture._size.y - 1 - row} + 0.5F) / Vec2{picture._size};
+            const Vec3 local{(share - 0.5F) * size, 0.0F};
+            points.push_back(Vec2{space.inverse_transform_point(renderer.node().transform_point(local))});
+        }
+    }
+    return points;
+}
+
+Bitmap picture_of(std::string_view name) {
+    return Bitmap::from_svg(read_content_file(ContentFolders::common().require(name)), IVec2{picture_pixels});
+}
+
+/// The strokes of a glyph as it is drawn, in ems from its origin: read from its distance field at the drawn edge.
+std::optional<Rect> ink_of(const Glyph& glyph, float dilate) {
+    constexpr float field_per_em = float{field_em} / (2.0F * float{field_spread});
+    const float edge = (0.5F - dilate * field_per_em) * 255.0F;
+    const GlyphMetrics& metrics = glyph._image._metrics;
+    Vec2 low{std::numeric_limits<float>::max()};
+    Vec2 high{std::numeric_limits<float>::lowest()};
+    for (int row = 0; row < metrics._height; ++row) {
+        for (int column = 0; column < metrics._width; ++column) {
+            if (glyph._image._field[static_cast<std::size_t>(row * metrics._width + column)] >= edge) {
+                const Vec2 pixel{static_cast<float>(metrics._left + column), static_cast<float>(metrics._bottom + row)};
+                low = glm::min(low, pixel);
+                high = glm::max(high, pixel + 1.0F);
+            }
+        }
+    }
+    if (low.x > high.x) {
+        return std::nullopt;
+    }
+    return Rect{low / float{field_em}, (high - low) / float{field_em}};
+}
+
+/// What each glyph of a tile's face text covers, in the space of the tile's holder.
+std::vector<Rect> text_bounds_of(const TileParts& parts) {
+    const Text& text = parts._text_component;
+    std::vector<Rect> bounds;
+    if (!text.node().is_active_in_hierarchy()) {
+        return bounds;
+    }
+    for (const TextCharacter& character : text.characters()) {
+        if (const std::optional<Rect> ink = ink_of(*character._glyph, text.style()._face_dilate)) {
+            const auto to_holder = [&](Vec2 point) {
+                return Vec2{parts._holder.inverse_transform_point(text.node().transform_point({point, 0.0F}))};
+            };
+            const Vec2 low = to_holder(character._origin + ink->_min * character._font_size);
+            const Vec2 high = to_holder(character._origin + ink->max() * character._font_size);
+            bounds.push_back({glm::min(low, high), glm::abs(high - low)});
+        }
+    }
+    return bounds;
+}
+
+float gap_between(const Disc& disc, const Rect& rect) {
+    const Vec2 nearest = glm::clamp(disc._center, rect._min, rect.max());
+    return glm::distance(disc._center, nearest) - disc._radius;
+}
+
+/// Whether the disc lies within the outline of the points, which stand round a convex shape.
+bool is_inside(const Disc& disc, const std::vector<Vec2>& outline) {
+    constexpr int directions = 90;
+    for (int step = 0; step < directions; ++step) {
+        const float angle = glm::two_pi<float>() * static_cast<float>(step) / directions;
+        const Vec2 direction{std::cos(angle), std::sin(angle)};
+        float reach = std::numeric_limits<float>::lowest();
+        for (const Vec2 point : outline) {
+            reach = std::max(reach, glm::dot(point, direction));
+        }
+        if (glm::dot(disc._center, direction) + disc._radius > reach) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Colour over colour, as the blend of the frames draws it.
+Color over(Color top, Color bottom) {
+    Color blended = top * top.a + bottom * (1.0F - top.a);
+    blended.a = 1.0F;
+    return blended;
+}
+
+/// The rim of a mark's picture: its opaque pixel farthest from the middle of them all.
+Color rim_of(const Bitmap& picture) {
+    std::vector<IVec2> opaque;
+    Vec2 middle{0.0F};
+    for (int row = 0; row < picture._size.y; ++row) {
+        for (int column = 0; column < picture._size.x; ++column) {
+            if (picture.pixel({column, row}).a >= 1.0F) {
+                opaque.emplace_back(column, row);
+            }
+        }
+    }
+    for (const IVec2 pixel : opaque) {
+        middle += Vec2{pixel} / static_cast<float>(opaque.size());
+    }
+    return picture.pixel(
+        *std::ranges::max_element(opaque, {}, [middle](IVec2 pixel) { return glm::distance(Vec2{pixel}, middle); }));
+}
 
 /// A game in play, in each of the looks that its settings offer.
 class TileFacesTest : public BoardTest {
@@ -21,6 +151,30 @@ protected:
         enter(game);
         Assets assets{ContentFolders::of_game(games_folder() / game)};
         _looks = load_tile_themes(assets, driver().session().game());
+    }
+
+    /// On a board laid from every cell text that the game's levels hold.
+    void enter_with_every_face(const std::string& game) {
+        enter_with_its_looks(game);
+        std::set<std::string> cells;
+        for (const LevelsSequence& mode : driver().session().game()._all_levels._levels_sequences) {
+            for (const LevelData& level : mode._levels_data) {
+                cells.insert(level.board_data->_board_data.begin(), level.board_data->_board_data.end());
+            }
+        }
+        for (const std::string_view no_tile : {"border", ".", "_"}) {
+            cells.erase(std::string{no_tile});
+        }
+        std::string row = "|";
+        for (const std::string& cell : cells) {
+            row += " " + cell;
+        }
+        lay(row + " . |");
+        driver().wait(1s);
+        _tiles.clear();
+        std::ranges::copy_if(board()._tiles_list, std::back_inserter(_tiles),
+                             [](const TileControl* tile) { return tile->can_indicate(); });
+        ASSERT_FALSE(_tiles.empty());
     }
 
     /// Applies each option of a choice that the game offers in turn; with none, only looks at what there is.
@@ -37,8 +191,99 @@ protected:
         }
     }
 
+    [[nodiscard]] static const SpriteRenderer& mark_of(const TileControl& tile) {
+        return tile.indication_frames().get_indication_sprite_renderer(IndicationType::inner);
+    }
+
+    [[nodiscard]] Disc disc_of(const TileControl& tile) const {
+        const std::vector<Vec2> points = opaque_points(_mark, mark_of(tile), tile.parts()._holder);
+        Vec2 center{0.0F};
+        for (const Vec2 point : points) {
+            center += point / static_cast<float>(points.size());
+        }
+        float radius = 0.0F;
+        for (const Vec2 point : points) {
+            radius = std::max(radius, glm::distance(point, center));
+        }
+        return {center, radius};
+    }
+
+    Bitmap _mark = picture_of(mark_picture);
     TilesAppearanceDefinition _looks;
+    std::vector<TileControl*> _tiles;
 };
+
+TEST_F(TileFacesTest, TheMarkOfAWrongTileLiesOnItClearOfEveryFace) {
+    std::vector<Bitmap> group_pictures;
+    for (const Data& style :
+         Data::load(ContentFolders::common().require("looks/tile_themes.json"))["group_styles"].items()) {
+        for (const Data& face : style.has("faces") ? style["faces"].items() : std::vector<Data>{}) {
+            group_pictures.push_back(picture_of(face.as<std::string>()));
+        }
+    }
+    int games = 0;
+    for (const std::string& game : shipped_games()) {
+        launch(game);
+        const BoardObjectsControl* control = components()._board_objects_control;
+        if (control == nullptr || !control->features().is_support(Feature::solution_indication)) {
+            continue;
+        }
+        ++games;
+        enter_with_every_face(game);
+        const TileParts& parts = _tiles.front()->parts();
+        const Disc disc = disc_of(*_tiles.front());
+
+        for_each_option(ThemeChoice::tiles_shapes, [&](std::uint32_t shape) {
+            std::vector<Vec2> outline;
+            for (const MeshVertex& vertex : parts._mesh_renderer.mesh()->vertices()) {
+                const Vec3 point = parts._mesh_renderer.node().transform_point(vertex._position);
+                outline.emplace_back(parts._holder.inverse_transform_point(point));
+            }
+            EXPECT_TRUE(is_inside(disc, outline)) << game << ", shape " << shape;
+        });
+        for_each_option(ThemeChoice::font, [&](std::uint32_t font) {
+            for_each_option(ThemeChoice::group_style, [&](std::uint32_t style) {
+                for (const TileControl* tile : _tiles) {
+                    const Disc mark = disc_of(*tile);
+                    float gap = 1.0F;
+                    for (const Rect& bounds : text_bounds_of(tile->parts())) {
+                        gap = std::min(gap, gap_between(mark, bounds));
+                    }
+                    EXPECT_GE(gap, least_gap) << game << ", font " << font << ", group style " << style << ", "
+                                              << tile->parts()._text_component.text();
+                }
+            });
+        });
+        if (components()._tiles_appearance->is_offered(ThemeChoice::group_style)) {
+            for (const Bitmap& picture : group_pictures) {
+                float gap = 1.0F;
+                for (const Vec2 point : opaque_points(picture, parts._face_picture_sprite_renderer, parts._holder)) {
+                    gap = std::min(gap, glm::distance(point, disc._center) - disc._radius);
+                }
+                EXPECT_GE(gap, least_gap) << game;
+            }
+        }
+    }
+    EXPECT_GT(games, 0);
+}
+
+TEST_F(TileFacesTest, TheMarkOfAWrongTileStandsOutOnEveryTileColour) {
+    enter_with_every_face("numbers");
+    const auto wrong =
+        std::ranges::find_if(_tiles, [](const TileControl* tile) { return mark_of(*tile).is_enabled(); });
+    ASSERT_NE(wrong, _tiles.end());
+    const Color tint = mark_of(**wrong).color();
+    EXPECT_EQ(tint.with_alpha(1.0F), color_bad);
+
+    Color rim = rim_of(_mark) * tint;
+    rim.a = tint.a;
+    for (std::size_t palette = 0; palette < _looks._color_palettes.size(); ++palette) {
+        for (const Color tile : _looks._color_palettes[palette]._colors) {
+            EXPECT_GE(contrast_ratio(over(rim, tile), tile), least_contrast)
+                << "palette " << palette << ", " << tile.r << " " << tile.g << " " << tile.b;
+        }
+    }
+}
 
 TEST_F(TileFacesTest, SignsShowAsPrintedWhileTheCellsKeepWhatTheLevelWrites) {
     enter_with_its_looks("sums-slide");
