@@ -63,14 +63,22 @@ void TossDrawer::start() {
 }
 
 void TossDrawer::clear() {
-    // A booster is paid for when it is asked for, so one that the level has not used is still the player's.
-    for (const BoosterType type : std::views::values(std::exchange(_boosters_waiting, {}))) {
-        _components._booster->update(type, 1, 0s);
-    }
+    give_back_waiting_boosters();
     _tile_from_toss_list.clear();
     _is_toss_active = false;
     _count_boosters_in_outside_list = 0;
     update_buttons_interactivity();
+}
+
+void TossDrawer::on_application_quit() {
+    give_back_waiting_boosters();
+}
+
+void TossDrawer::give_back_waiting_boosters() {
+    // A booster is paid for when it is asked for, so one that the level has not used is still the player's.
+    for (const BoosterType type : std::views::values(std::exchange(_boosters_waiting, {}))) {
+        _components._booster->update(type, 1, 0s);
+    }
 }
 
 void TossDrawer::show(bool is_show) const {

@@ -48,6 +48,8 @@ public:
     /// to the player's stock.
     void clear();
     void show(bool is_show) const;
+    /// Closing the game ends the level too, so what waits in the drawer goes to the stock before the last save.
+    void on_application_quit() override;
 
     /// The player's toss. Ignored while dice still spin, or while more than one is left.
     void request_toss();
@@ -72,6 +74,7 @@ private:
     [[nodiscard]] bool tosses_dice() const;
     void toss_all(std::string_view analytics_event);
     void add_booster_tile(BoosterType type);
+    void give_back_waiting_boosters();
     [[nodiscard]] bool put_one_in_right_place();
     /// The tile has left the drawer, or has become an ordinary die: it no longer waits to be used.
     void forget_booster(const TileControl& tile_control);

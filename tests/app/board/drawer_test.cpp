@@ -153,6 +153,14 @@ TEST_F(Drawer, WhatWaitsInTheDrawerGoesBackToTheStockOnceHoweverTheLevelEnds) {
     }
 }
 
+TEST_F(Drawer, WhatWaitsInTheDrawerIsTheStocksAgainAfterTheGameIsClosed) {
+    components()._booster->update(BoosterType::remove_one, 2 - stock(BoosterType::remove_one), 0s);
+    press("game/booster_0");
+    ASSERT_EQ(stock(BoosterType::remove_one), 1);
+    relaunch();
+    EXPECT_EQ(stock(BoosterType::remove_one), 2);
+}
+
 TEST_F(Drawer, ARestartInMidSpinForgetsTheBoosterAndTossesAfresh) {
     driver().press("game/booster_1");
     press("game/restart");
