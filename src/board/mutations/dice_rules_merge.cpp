@@ -7,7 +7,7 @@
 #include "board/mutations/dice_rules.h"
 #include "board/mutations/merge_plan.h"
 #include "board/mutations/mutation_system.h"
-#include "board/rules/connectivity_graph.h"
+#include "board/rules/merging_groups.h"
 #include "board/tiles/tile_control.h"
 #include "core/features/features.h"
 #include "engine/scene/node.h"
@@ -59,11 +59,9 @@ MutationResults DiceRules::mutating_action_for_merge_auto_three() {
 }
 
 std::vector<IVec2> DiceRules::find_largest_free_group() const {
-    ConnectivityGraph graph;
-    graph.create_groups_by_number_values(_board.board(), false, -1);
     const auto is_taken = [this](IVec2 position) { return is_blocked(position); };
     std::vector<IVec2> largest;
-    for (std::vector<IVec2>& group : graph.get_all_groups_by_size(_board.board(), merge_group_min_size, false)) {
+    for (std::vector<IVec2>& group : merging_groups(_board.board())) {
         if (group.size() > largest.size() && std::ranges::none_of(group, is_taken)) {
             largest = std::move(group);
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/rules/merging_groups.h"
 #include "engine/math.h"
 #include "presentation/appearance/merge_indication_type.h"
 
@@ -8,8 +9,6 @@
 namespace tw {
 
 class BoardLogicalState;
-
-inline constexpr int merge_group_min_size = 3;
 
 /// Of a merging group, two dice are used up and the others rise by one.
 struct MergePlan {
