@@ -28,13 +28,23 @@ MutationResults DiceRules::mutating_action_spawn_auto() {
     const std::int32_t seed = _board.random().range(Limits::min(), Limits::max());
     DiceLayout layout{_board.board(), _board.features(), _board.difficulty_get(), _board.random()};
 
-    MutationResults results;
+    std::vector<IVec2> spawned;
     for (const IVec2 position : layout.dice_merge_board_generate_spawn(seed)) {
         // The cell only looks empty: the player is sliding its die, and may yet put it back.
         if (_board._locker->is_locked(position)) {
             _board._board_data.vacate(position);
-            continue;
+        } else {
+            spawned.push_back(position);
         }
+    }
+    MutationEventHistory& history = _board.mutation_system()._mutation_event_history;
+    if (!history.has_user_interaction()) {
+        // The dice that come in before the first move are part of the board that the player is given.
+        layout.break_merging_groups(spawned);
+    }
+
+    MutationResults results;
+    for (const IVec2 position : spawned) {
         TileControl& die = _board.create_game_object_for_tile(_board.board().board_get_tile(position),
                                                               position_in_board_to_local_position(position));
         _board._board_data.tile_control_set(position, &die);
@@ -43,7 +53,7 @@ MutationResults DiceRules::mutating_action_spawn_auto() {
     }
     if (results._is_anything_changed) {
         // Without its cells, so that a new die never becomes the origin of a merge for having just appeared.
-        _board.mutation_system()._mutation_event_history.event_add(MutationEvent::spawn_auto, {});
+        history.event_add(MutationEvent::spawn_auto, {});
     }
     return results;
 }

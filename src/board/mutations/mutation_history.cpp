@@ -16,6 +16,11 @@ int MutationEventHistory::event_amount_by_type(MutationEvent event_type) const {
     return static_cast<int>(std::ranges::count(_events_by_time, event_type, &Entry::_event_type));
 }
 
+bool MutationEventHistory::has_user_interaction() const {
+    // An entry leaves only for a newer one of its own type, so a move is never forgotten.
+    return std::ranges::any_of(_events_by_time, is_user_interaction, &Entry::_event_type);
+}
+
 std::vector<IVec2> MutationEventHistory::find_most_recent_changed_positions_since_last_user_interaction(
     const std::vector<IVec2>& positions) const {
     std::vector<IVec2> found;

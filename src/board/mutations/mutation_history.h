@@ -20,6 +20,9 @@ public:
     [[nodiscard]] std::vector<IVec2>
     find_most_recent_changed_positions_since_last_user_interaction(const std::vector<IVec2>& positions) const;
 
+    /// Whether the player has moved since the history was last cleared, when the board was built.
+    [[nodiscard]] bool has_user_interaction() const;
+
     /// Grows with every entry, and is never reset.
     [[nodiscard]] std::uint32_t get_changes_counter() const { return _changes_counter; }
     void clear() { _events_by_time.clear(); }

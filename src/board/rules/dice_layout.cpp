@@ -1,6 +1,7 @@
 #include "board/rules/dice_layout.h"
 
 #include "board/model/board_logical_state.h"
+#include "board/rules/merging_groups.h"
 #include "core/features/features.h"
 #include "core/utilities/tools_order.h"
 
@@ -36,6 +37,9 @@ FillShare fill_share(const Features& features) {
     }
     return features.is_support(Feature::build_flavor_nebbin) ? FillShare{0.5F, 0.8F} : FillShare{};
 }
+
+/// The faces that no neighbour shows may be the rarest: at the hardest, a six comes up once in twenty tosses.
+constexpr int most_rolls_again = 100;
 
 int sevens_for_level(const Features& features, int level_id) {
     if (!features.is_support_any({Feature::build_flavor_nebbin, Feature::build_flavor_orrick})) {
@@ -93,14 +97,46 @@ std::vector<IVec2> DiceLayout::dice_merge_tile_generate_for_list(std::vector<IVe
 
     for (int index = 0; index < rolled + sevens; ++index) {
         const bool is_rolled = index < rolled;
-        std::string text = std::to_string(is_rolled ? unfair_toss(_difficulty_normalized, _random) : die_value_seven);
-        if (is_rolled && has_rival && belong_to_opponent_probability > _random.value()) {
-            text = TileState::tile_value_make_belong_to_opponent(text);
-        }
-        _board.board_set_tile(cells[index], std::make_shared<TileState>(text, cells[index]));
+        const int value = is_rolled ? unfair_toss(_difficulty_normalized, _random) : die_value_seven;
+        put_die(cells[index], value, is_rolled && has_rival && belong_to_opponent_probability > _random.value());
     }
     cells.resize(rolled);
     return cells;
+}
+
+void DiceLayout::break_merging_groups(const std::vector<IVec2>& rolled_in_order) {
+    // A die rolled again stands in no group and joins none to another, so a die once cleared stays clear.
+    for (auto cell = rolled_in_order.rbegin(); cell != rolled_in_order.rend(); ++cell) {
+        if (is_in_merging_group(_board, *cell)) {
+            roll_again(*cell);
+        }
+    }
+}
+
+void DiceLayout::put_die(IVec2 cell, int value, bool is_for_opponent) {
+    const std::string text = std::to_string(value);
+    _board.board_set_tile(
+        cell, std::make_shared<TileState>(is_for_opponent ? TileState::tile_value_make_belong_to_opponent(text) : text,
+                                          cell));
+}
+
+void DiceLayout::roll_again(IVec2 cell) {
+    const bool is_for_opponent = _board.board_get_tile(cell)->_is_belong_to_opponent;
+    const auto stands_alone = [&](int value) {
+        put_die(cell, value, is_for_opponent);
+        return !is_in_merging_group(_board, cell);
+    };
+    for (int roll = 0; roll < most_rolls_again; ++roll) {
+        if (stands_alone(unfair_toss(_difficulty_normalized, _random))) {
+            return;
+        }
+    }
+    // A die has four sides and six faces, so two faces at least match no neighbour.
+    for (int value = 0; value < die_value_seven; ++value) {
+        if (stands_alone(value)) {
+            return;
+        }
+    }
 }
 
 } // namespace tw

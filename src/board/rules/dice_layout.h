@@ -30,8 +30,15 @@ public:
     std::vector<IVec2> dice_merge_tile_generate_for_list(std::vector<IVec2> tiles_available_list,
                                                          int tiles_to_toss_amount, int sevens_to_add_amount,
                                                          float belong_to_opponent_probability);
+    /// A board must not open with dice that merge by themselves. Of the rolled dice, in the order in which they were
+    /// rolled, this rolls again, from the last to the first, each one that a merging group holds, until it stands in
+    /// none; it keeps its owner. The other dice, and the draws that made them, stay as they were.
+    void break_merging_groups(const std::vector<IVec2>& rolled_in_order);
 
 private:
+    void put_die(IVec2 cell, int value, bool is_for_opponent);
+    void roll_again(IVec2 cell);
+
     BoardLogicalState& _board;
     const Features& _features;
     float _difficulty_normalized;

@@ -16,6 +16,8 @@ namespace tw {
 namespace {
 
 constexpr int most_extra_shuffle_steps = 100;
+constexpr int seed_step_per_level = 5;
+constexpr int seed_step_per_mode = 50021;
 
 std::uint32_t wrapping(std::int32_t value) {
     return static_cast<std::uint32_t>(value);
@@ -63,6 +65,10 @@ std::int32_t time_seed_from_ticks(std::int64_t ticks) {
     return static_cast<std::int32_t>(ticks);
 }
 
+std::int32_t level_seed(int game_mode, int level_id) {
+    return level_id * seed_step_per_level + game_mode * seed_step_per_mode;
+}
+
 std::int32_t unique_seed(std::int32_t seed_for_level, std::int32_t seed_for_flavor) {
     const std::uint32_t level = wrapping(seed_for_level);
     return static_cast<std::int32_t>(level + wrapping(seed_for_flavor) * (level * 2032532738U + 76752719U));
@@ -87,9 +93,10 @@ TileStates make_puzzle(BoardLogicalState& board, SolutionVerifierInterface& veri
     const std::int32_t layout_seed = recipe.layout_seed(features);
     DiceLayout dice{board, features, recipe._difficulty_normalized, random};
     TileStates outside_list;
+    std::vector<IVec2> rolled;
 
     if (board.spawn_any_exist() && features.is_support(Feature::feature_dice_war)) {
-        dice.dice_merge_board_generate_spawn(recipe._time_seed);
+        rolled = dice.dice_merge_board_generate_spawn(recipe._time_seed);
     }
     if (features.is_support(Feature::tiles_with_wedges)) {
         if (recipe._is_preview_mode) {
@@ -103,7 +110,9 @@ TileStates make_puzzle(BoardLogicalState& board, SolutionVerifierInterface& veri
         shuffle_until_unsolved(board, verifier, features, recipe, random);
     }
     if (features.is_support_any({Feature::build_for_auto_merge_3, Feature::feature_dice_war})) {
-        dice.dice_merge_board_generate_non_spawn(layout_seed, recipe._level_id);
+        const std::vector<IVec2> more = dice.dice_merge_board_generate_non_spawn(layout_seed, recipe._level_id);
+        rolled.insert(rolled.end(), more.begin(), more.end());
+        dice.break_merging_groups(rolled);
     }
     return outside_list;
 }

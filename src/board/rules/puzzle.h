@@ -32,14 +32,16 @@ struct PuzzleRecipe {
 };
 
 [[nodiscard]] std::int32_t time_seed_from_ticks(std::int64_t ticks);
+/// The seed of a level's own, the same at every start. The map's battles draw one instead.
+[[nodiscard]] std::int32_t level_seed(int game_mode, int level_id);
 [[nodiscard]] std::int32_t unique_seed(std::int32_t seed_for_level, std::int32_t seed_for_flavor);
 
 /// Reads a level's layout, which is the solved board, with its spawn marks.
 [[nodiscard]] BoardLogicalState board_data_to_board_state(const BoardDataForLevel& board_data);
 
 /// Turns the solved board into the puzzle as the switches ask: the rival's spawn dice, the wedges, the shuffle (until
-/// the verifier, which must have its solution, finds the board unsolved) and the other dice. Answers the tiles that
-/// it took off the board.
+/// the verifier, which must have its solution, finds the board unsolved) and the other dice, none of which merge
+/// before the first move. Answers the tiles that it took off the board.
 [[nodiscard]] TileStates make_puzzle(BoardLogicalState& board, SolutionVerifierInterface& verifier,
                                      const Features& features, const PuzzleRecipe& recipe, Random& random);
 

@@ -1,6 +1,7 @@
 #include "core/levels/levels_manager.h"
 
 #include "board/board_objects_control.h"
+#include "board/rules/puzzle.h"
 #include "board/score_counter.h"
 #include "core/catalogue/all_levels.h"
 #include "core/components.h"
@@ -20,14 +21,6 @@
 #include <limits>
 
 namespace tw {
-
-namespace {
-
-// Every level of every mode gets a board seed of its own.
-constexpr int seed_step_per_level = 5;
-constexpr int seed_step_per_mode = 50021;
-
-} // namespace
 
 LevelsManager::LevelsManager(Components& components, const LevelsManagerDefinition& definition)
     : _components(components), _definition(definition) {}
@@ -86,7 +79,7 @@ void LevelsManager::seed_level() {
     const std::int32_t board_seed =
         _components._features->is_support(Feature::feature_map)
             ? random().range(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max())
-            : _level_current_id * seed_step_per_level + static_cast<int>(_game_mode) * seed_step_per_mode;
+            : level_seed(static_cast<int>(_game_mode), _level_current_id);
     if (BoardObjectsControl* board = _components._board_objects_control) {
         board->unique_seed_for_level_change(board_seed);
     }

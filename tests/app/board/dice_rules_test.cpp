@@ -156,6 +156,21 @@ TEST_F(Dice, ADraggedDieWarnsOfItsMergeOnlyWhileItIsHeld) {
     EXPECT_EQ(frame_color(), at_rest);
 }
 
+TEST_F(Dice, TheRivalsFirstDiceJoinNoGroupBeforeTheFirstMove) {
+    enter("dice-duel");
+    // Whatever face comes up most, a die on the spawn cell would often complete a group.
+    for (int seed = 0; seed < 10; ++seed) {
+        lay("| . 3 3 . |\n| 4 @ 5 . |\n| 4 . 5 . |");
+        EXPECT_TRUE(TileState::tile_value_is_vacant(board().board().board_get_tile({2, 2})));
+        board().random().reseed(seed);
+        const int before = points();
+        settle();
+        EXPECT_TRUE(TileState::tile_value_is_belong_to_opponent(board().board().board_get_tile({2, 2})));
+        EXPECT_TRUE(picture().starts_with(". 3 3 . / 4 ") && picture().ends_with(" 5 . / 4 . 5 .")) << picture();
+        EXPECT_EQ(points(), before);
+    }
+}
+
 TEST_F(Dice, TheScoreIsShownRoundedDown) {
     enter("sevens");
     ScoreCounter& score = *components()._score_counter;

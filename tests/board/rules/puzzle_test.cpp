@@ -1,9 +1,16 @@
 #include "board/rules/dice_layout.h"
+#include "board/rules/merging_groups.h"
 #include "board/rules/shuffle_steps.h"
 #include "board/rules/solution_verifier.h"
 #include "board/written_board.h"
+#include "core/catalogue/game_definition.h"
 #include "core/features/features.h"
+#include "engine/content.h"
 #include "support/scene_test.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
 
 namespace tw {
 namespace {
@@ -13,7 +20,11 @@ using enum Feature;
 class PuzzleTest : public testing::Test {
 protected:
     void build(std::string_view rows, const Features& features, const PuzzleRecipe& recipe) {
-        _board = written_board(rows);
+        build(written_board(rows), features, recipe);
+    }
+
+    void build(BoardLogicalState board, const Features& features, const PuzzleRecipe& recipe) {
+        _board = std::move(board);
         _verifier = solution_verifier_new(features);
         _verifier->set_proper_solution(_board);
         _outside = make_puzzle(_board, *_verifier, features, recipe, _random);
@@ -130,6 +141,80 @@ TEST_F(PuzzleTest, RivalOwnsTheSpawnDiceAndMoreAsItGetsHarder) {
     build(rows, {feature_dice_war}, {._difficulty_normalized = 1.0F});
     EXPECT_GT(count_rival(), 2);
     EXPECT_EQ(count_movable(), 0);
+}
+
+TEST_F(PuzzleTest, NoShippedDiceBoardOpensWithDiceThatMerge) {
+    constexpr int battles_per_board = 50;
+    Random battle_seeds{1};
+    int merging = 0;
+    std::string first;
+    for (const std::string_view name : {"sevens", "dice-duel", "conquest"}) {
+        const GameDefinition game = load_game_definition(games_folder() / name);
+        // A battle's board comes from seeds drawn anew at every start.
+        const bool is_battle = game._features.is_support(feature_map);
+        const std::vector<LevelsSequence>& modes = game._all_levels._levels_sequences;
+        for (int mode = 0; mode < std::ssize(modes); ++mode) {
+            for (int id = 0; id < std::ssize(modes[mode]._levels_data); ++id) {
+                const BoardDataForLevel& layout = *modes[mode]._levels_data[id].board_data;
+                for (int start = 0; start < (is_battle ? battles_per_board : 1); ++start) {
+                    const std::int32_t seed = is_battle
+                                                  ? battle_seeds.range(std::numeric_limits<std::int32_t>::min(),
+                                                                       std::numeric_limits<std::int32_t>::max())
+                                                  : unique_seed(level_seed(mode, id), game._unique_seed_for_flavor);
+                    for (const float difficulty : {0.0F, game._default_difficulty, 1.0F}) {
+                        build(board_data_to_board_state(layout), game._features,
+                              {._game_mode = mode,
+                               ._level_id = id,
+                               ._difficulty_normalized = difficulty,
+                               ._time_seed = seed,
+                               ._unique_seed = seed});
+                        if (!merging_groups(_board).empty() && merging++ == 0) {
+                            first = fmt::format("{} mode {} level {} at {}: {}", name, mode, id + 1, difficulty,
+                                                faces_of(_board));
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(merging, 0) << "first " << first;
+}
+
+TEST_F(PuzzleTest, OnlyDiceThatWouldMergeAreRolledAgain) {
+    const std::string_view rows = "@ . . . .; . . . . .; . . . . .; . . . . @";
+    int rolled_again = 0;
+    for (const Features& features :
+         {Features{build_flavor_orrick, build_for_auto_merge_3}, Features{feature_dice_war, build_for_auto_merge_3}}) {
+        for (int seed = 0; seed < 200; ++seed) {
+            const PuzzleRecipe recipe{
+                ._level_id = 4, ._difficulty_normalized = 0.5F, ._time_seed = seed, ._unique_seed = seed};
+            BoardLogicalState drawn = written_board(rows);
+            DiceLayout fill{drawn, features, recipe._difficulty_normalized, _random};
+            if (features.is_support(feature_dice_war)) {
+                (void)fill.dice_merge_board_generate_spawn(seed);
+            }
+            (void)fill.dice_merge_board_generate_non_spawn(seed, recipe._level_id);
+            std::vector<IVec2> merging;
+            for (const std::vector<IVec2>& group : merging_groups(drawn)) {
+                merging.insert(merging.end(), group.begin(), group.end());
+            }
+
+            build(rows, features, recipe);
+            EXPECT_TRUE(merging_groups(_board).empty()) << faces_of(_board);
+            for (const IVec2 cell : drawn.all_positions()) {
+                const TileStatePtr before = drawn.board_get_tile(cell);
+                const TileStatePtr after = _board.board_get_tile(cell);
+                if (before->serialize() == after->serialize()) {
+                    continue;
+                }
+                ++rolled_again;
+                EXPECT_EQ(std::ranges::count(merging, cell), 1) << faces_of(drawn) << " became " << faces_of(_board);
+                EXPECT_EQ(before->_is_belong_to_opponent, after->_is_belong_to_opponent);
+                EXPECT_TRUE(TileState::tile_value_is_number(after));
+            }
+        }
+    }
+    EXPECT_GT(rolled_again, 0);
 }
 
 TEST_F(PuzzleTest, HarderTossesAreLower) {
