@@ -1,5 +1,6 @@
 #include "content_checker/rules/board_survey.h"
 
+#include "board/rules/merging_groups.h"
 #include "board/rules/puzzle.h"
 #include "board/rules/solution_verifier.h"
 #include "engine/random.h"
@@ -34,8 +35,9 @@ bool is_all_reached(const BoardLogicalState& board, std::vector<IVec2> starts, c
 }
 
 BuiltLevel build_level(const GameDefinition& game, const CheckedLevel& level, float difficulty) {
-    // Any seed is as good as the ones that the game will use.
-    const std::int32_t seed = unique_seed(level._level_id, game._unique_seed_for_flavor);
+    // The seed that the level's board is made from at every start, outside the map. Where the game draws a seed
+    // instead, this one is as good as any.
+    const std::int32_t seed = unique_seed(level_seed(level._game_mode, level._level_id), game._unique_seed_for_flavor);
     const PuzzleRecipe recipe{._game_mode = level._game_mode,
                               ._level_id = level._level_id,
                               ._difficulty_normalized = difficulty,
@@ -46,7 +48,10 @@ BuiltLevel build_level(const GameDefinition& game, const CheckedLevel& level, fl
     verifier->set_proper_solution(board);
     Random random;
     const TileStates outside = make_puzzle(board, *verifier, game._features, recipe, random);
-    return {verifier->is_valid_solution(board, outside)._is_solved, static_cast<int>(outside.size())};
+    return {._is_solved = verifier->is_valid_solution(board, outside)._is_solved,
+            ._outside_tiles = static_cast<int>(outside.size()),
+            ._has_merging_group =
+                game._features.is_support(Feature::build_for_auto_merge_3) && !merging_groups(board).empty()};
 }
 
 } // namespace tw

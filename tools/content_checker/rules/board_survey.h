@@ -19,6 +19,8 @@ using TileTest = std::function<bool(const TileState&)>;
 struct BuiltLevel {
     bool _is_solved = false;
     int _outside_tiles = 0;
+    /// Dice that would merge before the first move.
+    bool _has_merging_group = false;
 };
 
 /// The game must have a verifier.

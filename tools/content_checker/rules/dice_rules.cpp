@@ -41,6 +41,12 @@ void check_dice_board(GameCheck& check, const CheckedLevel& level) {
     for (const IVec2& cell : board.spawn_list_get()) {
         check_spawn_cell(check, level, cell);
     }
+
+    // Points scored as a level opens would come again at every restart.
+    for (const float difficulty : {0.0F, check.game()._default_difficulty, 1.0F}) {
+        check.expect(!build_level(check.game(), level, difficulty)._has_merging_group, level,
+                     fmt::format("a board that opens with no dice merging at difficulty {}", difficulty));
+    }
 }
 
 } // namespace
