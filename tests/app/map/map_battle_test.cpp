@@ -96,6 +96,8 @@ TEST_F(MapBattle, PointsGoToTheStrengthOfTheLocation) {
         map().from_level_done(battle._points, true);
         EXPECT_EQ(location(millbrook).is_players(), battle._is_players_after) << battle._points;
         EXPECT_EQ(strength(millbrook), battle._strength_after) << battle._points;
+        // Leaving the battle would charge its fee to the location.
+        set_score(0);
         press("game/menu");
         press("main/map");
     }
