@@ -45,6 +45,12 @@ std::optional<fs::path> user_dir_in(const std::string& line, std::string_view va
     return value.starts_with('/') ? std::optional{fs::path{value}} : std::nullopt;
 }
 
+/// Without a trailing slash, so that the last part is the folder's name.
+fs::path without_trailing_slash(const fs::path& folder) {
+    const fs::path normal = folder.lexically_normal();
+    return normal.has_filename() || normal == normal.root_path() ? normal : normal.parent_path();
+}
+
 } // namespace
 
 fs::path home_folder() {
@@ -70,8 +76,15 @@ fs::path pictures_folder() {
         }
     }
     // A trailing slash would leave the folder without a name to tell the player.
-    const fs::path normal = folder.value_or(home_folder() / "Pictures").lexically_normal();
-    return normal.has_filename() || normal == normal.root_path() ? normal : normal.parent_path();
+    return without_trailing_slash(folder.value_or(home_folder() / "Pictures"));
+}
+
+std::string folder_name_for_people(const fs::path& folder) {
+    const fs::path normal = without_trailing_slash(folder);
+    if (normal == without_trailing_slash(home_folder())) {
+        return "home";
+    }
+    return normal.has_filename() ? normal.filename().string() : normal.string();
 }
 
 } // namespace tw

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace tw {
 
@@ -14,5 +15,9 @@ namespace tw {
 /// Where the user keeps pictures: XDG_PICTURES_DIR as the user-dirs.dirs file of the configuration folder names it,
 /// or else ~/Pictures. It may not exist yet.
 [[nodiscard]] std::filesystem::path pictures_folder();
+
+/// What a person calls a folder: its own name, or "home" for the home folder, which user-dirs.dirs names for a folder
+/// that is turned off.
+[[nodiscard]] std::string folder_name_for_people(const std::filesystem::path& folder);
 
 } // namespace tw

@@ -106,7 +106,7 @@ TEST(CatalogAddress, IsHttpsOrPlainHttpOnThisMachine) {
           "http://127.0.0.1.example.org/c.json", "http://127.0.0.1@example.org/c.json", "http://localhost.example.org/",
           "http://[::1].example.org/", "http://localhost:99999/c.json", "http://127.0.0.1", "https://example.org",
           "https://example.org?/c.json", "https:///c.json", "ftp://127.0.0.1/c.json", "file:///c.json",
-          "//x.org/c.json"}) {
+          "//x.org/c.json", "http://127.0.0.-1/c.json", "http://127.-0.0.1/c.json", "http://127.0.0.1:-1/c.json"}) {
         EXPECT_FALSE(is_trusted_catalog_address(refused)) << refused;
     }
 }

@@ -23,10 +23,19 @@ TEST(UserFolders, PicturesAreWhereTheUserDirsFileSaysOrInHomePictures) {
         {"XDG_PICTURES_DIR=\"$HOME/My \\\"Best\\\" \\$hots\"", "/home/ada/My \"Best\" $hots"},
         {"XDG_PICTURES_DIR=\"shots\"", "/home/ada/Pictures"},
         {"# XDG_PICTURES_DIR=\"$HOME/Old\"\nXDG_PICTURES_DIR=\"$HOME/Unclosed", "/home/ada/Pictures"},
+        {"XDG_PICTURES_DIR=\"$HOME/\"", "/home/ada"},
     };
     for (const auto& each : cases) {
         replace_file(config.path() / "user-dirs.dirs", each._file);
         EXPECT_EQ(pictures_folder(), each._folder) << each._file;
+    }
+}
+
+TEST(UserFolders, AFolderIsCalledByItsOwnNameAndTheHomeFolderHome) {
+    setenv("HOME", "/home/ada/", 1);
+    for (const auto& [folder, name] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"/home/ada/Bilder", "Bilder"}, {"/srv/shots/", "shots"}, {"/home/ada", "home"}, {"/", "/"}}) {
+        EXPECT_EQ(folder_name_for_people(folder), name) << folder;
     }
 }
 

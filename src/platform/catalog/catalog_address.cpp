@@ -16,8 +16,9 @@ bool starts_without_case(std::string_view text, std::string_view start) {
 bool is_number_below(std::string_view text, int limit) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return !text.empty() && text.size() <= 5 && error == std::errc{} && end == text.data() + text.size() &&
-           value < limit;
+    // Digits alone: the reader would take a sign too, and "127.0.0.-1" is a name for a resolver to look up.
+    return !text.empty() && text.size() <= 5 && text.find_first_not_of("0123456789") == std::string_view::npos &&
+           error == std::errc{} && end == text.data() + text.size() && value < limit;
 }
 
 /// Only the plain dotted form: whatever else a resolver makes of a name is not looked into.

@@ -1,6 +1,7 @@
 #include "platform/sharing/pictures_folder.h"
 
 #include "engine/log.h"
+#include "platform/user_folders.h"
 
 #include <fmt/core.h>
 
@@ -34,7 +35,7 @@ PicturesFolder::PicturesFolder(fs::path folder, std::string name)
     : _folder(std::move(folder)), _name(std::move(name)) {}
 
 ShareResult PicturesFolder::keep(const fs::path& picture) const {
-    const std::string target = _folder.filename().empty() ? _folder.string() : _folder.filename().string();
+    const std::string target = folder_name_for_people(_folder);
     try {
         return {._is_shared = true, ._target = target, ._copy = copy_under_free_name(picture, _folder, _name)};
     } catch (const fs::filesystem_error& error) {
