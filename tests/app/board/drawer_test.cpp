@@ -137,7 +137,8 @@ TEST_F(Drawer, WhatWaitsInTheDrawerGoesBackToTheStockOnceHoweverTheLevelEnds) {
         press("game/booster_4");
         press("game/booster_4");
         press("game/booster_0");
-        const auto lucky = std::ranges::find(state()._board->_outside, "6", &DriverState::Cell::_text);
+        const std::vector<DriverState::Cell> drawer = state()._board->_outside;
+        const auto lucky = std::ranges::find(drawer, "6", &DriverState::Cell::_text);
         player().drag_to_cell(lucky->_at, is_win ? IVec2{2, 1} : IVec2{5, 3});
         EXPECT_EQ(state()._level->_is_won, is_win);
 
