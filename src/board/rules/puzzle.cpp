@@ -112,7 +112,10 @@ TileStates make_puzzle(BoardLogicalState& board, SolutionVerifierInterface& veri
     if (features.is_support_any({Feature::build_for_auto_merge_3, Feature::feature_dice_war})) {
         const std::vector<IVec2> more = dice.dice_merge_board_generate_non_spawn(layout_seed, recipe._level_id);
         rolled.insert(rolled.end(), more.begin(), more.end());
-        dice.break_merging_groups(rolled);
+        // Only dice that merge by themselves could score before the first move.
+        if (features.is_support(Feature::build_for_auto_merge_3)) {
+            dice.break_merging_groups(rolled);
+        }
     }
     return outside_list;
 }

@@ -1,5 +1,6 @@
 #include "board/model/board_logical_state.h"
 #include "board/model/die_int_value.h"
+#include "board/mutations/mutation_system.h"
 #include "board/score_counter.h"
 #include "board/tiles/die_orientation.h"
 #include "core/events/vfx_events.h"
@@ -158,16 +159,29 @@ TEST_F(Dice, ADraggedDieWarnsOfItsMergeOnlyWhileItIsHeld) {
 
 TEST_F(Dice, TheRivalsFirstDiceJoinNoGroupBeforeTheFirstMove) {
     enter("dice-duel");
-    // Whatever face comes up most, a die on the spawn cell would often complete a group.
-    for (int seed = 0; seed < 10; ++seed) {
-        lay("| . 3 3 . |\n| 4 @ 5 . |\n| 4 . 5 . |");
-        EXPECT_TRUE(TileState::tile_value_is_vacant(board().board().board_get_tile({2, 2})));
-        board().random().reseed(seed);
-        const int before = points();
-        settle();
-        EXPECT_TRUE(TileState::tile_value_is_belong_to_opponent(board().board().board_get_tile({2, 2})));
-        EXPECT_TRUE(picture().starts_with(". 3 3 . / 4 ") && picture().ends_with(" 5 . / 4 . 5 .")) << picture();
-        EXPECT_EQ(points(), before);
+    for (const bool has_moved : {false, true}) {
+        SCOPED_TRACE(has_moved ? "after a move" : "before the first move");
+        // Whatever face comes up most, a die on the spawn cell would often complete a group.
+        int merged = 0;
+        for (int seed = 0; seed < 10; ++seed) {
+            lay("| . 3 3 . |\n| 4 @ 5 . |\n| 4 . 5 . |");
+            EXPECT_TRUE(TileState::tile_value_is_vacant(board().board().board_get_tile({2, 2})));
+            if (has_moved) {
+                board().mutation_system()._mutation_event_history.event_add(MutationEvent::release_after_drag_one, {});
+            }
+            board().random().reseed(seed);
+            const int before = points();
+            settle();
+            const bool is_kept = picture().starts_with(". 3 3 . / 4 ") && picture().ends_with(" 5 . / 4 . 5 .");
+            merged += is_kept ? 0 : 1;
+            if (!has_moved) {
+                EXPECT_TRUE(TileState::tile_value_is_belong_to_opponent(board().board().board_get_tile({2, 2})));
+                EXPECT_TRUE(is_kept) << picture();
+                EXPECT_EQ(points(), before);
+            }
+        }
+        // Once the player has moved, the rival's dice come as drawn, and some complete a group.
+        EXPECT_EQ(merged > 0, has_moved);
     }
 }
 
