@@ -16,10 +16,10 @@ void publish_points(const TileControl& tile, Vec3 position, int points) {
                                        text, own_font_size, true, false));
 }
 
-void publish_big_merge(const TileControl& origin, int dice_amount) {
+void publish_big_merge(const TileControl& origin, Color color, int dice_amount) {
     const std::string text = fmt::format("MERGE\n<size=150%>{}</size>", dice_amount);
-    origin.hub().publish(EventRisingText({origin.node().position()}, {origin.get_current_color_by_identifier()},
-                                         big_merge_duration, text, big_merge_font_size, false, true));
+    origin.hub().publish(EventRisingText({origin.node().position()}, {color}, big_merge_duration, text,
+                                         big_merge_font_size, false, true));
 }
 
 } // namespace tw

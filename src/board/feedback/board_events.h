@@ -28,7 +28,7 @@ void publish_effect(const TileControl& tile) {
 
 /// A number with its sign, which rises.
 void publish_points(const TileControl& tile, Vec3 position, int points);
-/// The cheer for a merge of more than three dice.
-void publish_big_merge(const TileControl& origin, int dice_amount);
+/// The cheer for a merge of more than three dice, over its origin, in the colour of the first die of the group.
+void publish_big_merge(const TileControl& origin, Color color, int dice_amount);
 
 } // namespace tw

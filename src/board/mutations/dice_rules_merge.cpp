@@ -34,11 +34,13 @@ MutationResults DiceRules::mutating_action_for_merge_auto_three() {
         ++_spawn_push_requests;
     }
 
+    // Taken before the merge restyles any die.
+    const Color first_color = _board.board_data_tile_control_get(group.front())->get_current_color_by_identifier();
     MutationEventHistory& history = _board.mutation_system()._mutation_event_history;
     const std::vector<IVec2> recent = history.find_most_recent_changed_positions_since_last_user_interaction(group);
     const IVec2 origin = recent.empty() ? group.front() : recent.front();
     if (size > merge_group_min_size) {
-        publish_big_merge(*_board.board_data_tile_control_get(origin), size);
+        publish_big_merge(*_board.board_data_tile_control_get(origin), first_color, size);
     }
 
     MergePlan plan = plan_merge(_board.board(), group, origin);
