@@ -206,8 +206,14 @@ TileControl& TossDrawer::add_tile(const TileStatePtr& state) {
 }
 
 TileControl& TossDrawer::reface(TileControl& die, const TileStatePtr& state) {
-    // A lucky die that is tossed again is an ordinary die from then on.
-    forget_booster(die);
+    // A lucky die that is tossed again is an ordinary die from then on, and the seven that was paid for goes back to
+    // the stock.
+    const auto waiting =
+        std::ranges::find_if(_boosters_waiting, [&die](const BoosterWaiting& entry) { return entry.first == &die; });
+    if (waiting != _boosters_waiting.end()) {
+        _components._booster->update(waiting->second, 1, 0s);
+        _boosters_waiting.erase(waiting);
+    }
     die.change_tile_state(state);
     for (TileData& entry : _board_objects_control->_outside_tiles_list) {
         if (entry._tile_control == &die) {

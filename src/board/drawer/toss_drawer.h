@@ -92,7 +92,8 @@ private:
     std::vector<Handle<TileControl>> _tile_from_toss_list;
     /// The drawer's tiles that are boosters the player has paid for, from the stock or with a video, and their types:
     /// removal tools and lucky dice alike.
-    std::vector<std::pair<Handle<TileControl>, BoosterType>> _boosters_waiting;
+    using BoosterWaiting = std::pair<Handle<TileControl>, BoosterType>;
+    std::vector<BoosterWaiting> _boosters_waiting;
     int _count_boosters_in_outside_list = 0;
     bool _is_toss_active = false;
 };

@@ -162,6 +162,26 @@ TEST_F(Drawer, WhatWaitsInTheDrawerIsTheStocksAgainAfterTheGameIsClosed) {
     EXPECT_EQ(stock(BoosterType::remove_one), 2);
 }
 
+TEST_F(Drawer, ALuckyDieTossedAgainGoesBackToTheStock) {
+    components()._booster->update(BoosterType::add_one_good, 3 - stock(BoosterType::add_one_good), 0s);
+    place_last({1, 1});
+    place_last({3, 1});
+    press("game/booster_4");
+    const std::vector<DriverState::Cell> drawer = state()._board->_outside;
+    const auto ordinary = std::ranges::find_if(drawer, [](const DriverState::Cell& cell) { return cell._text != "6"; });
+    ASSERT_NE(ordinary, drawer.end());
+    player().drag_to_cell(ordinary->_at, {5, 3});
+    ASSERT_TRUE(is_enabled("game/toss"));
+    EXPECT_EQ(stock(BoosterType::add_one_good), 2);
+
+    press("game/toss");
+    EXPECT_EQ(tiles(), 3U);
+    EXPECT_EQ(stock(BoosterType::add_one_good), 3);
+    press("game/restart");
+    close_popups();
+    EXPECT_EQ(stock(BoosterType::add_one_good), 3) << "given back once";
+}
+
 TEST_F(Drawer, ARestartInMidSpinForgetsTheBoosterAndTossesAfresh) {
     driver().press("game/booster_1");
     press("game/restart");
