@@ -1,5 +1,6 @@
 #include "app/game_session.h"
 #include "board/drawer/boosters.h"
+#include "board/drawer/toss_drawer.h"
 #include "core/catalogue/all_levels.h"
 #include "core/components.h"
 #include "core/levels/levels_manager.h"
@@ -256,6 +257,11 @@ TEST_F(Tilt, AHintEarnedByACardThatHasNothingToShowGoesToTheStock) {
     driver().wait(8s);
     EXPECT_EQ(hints(),
               components()._user_prizes->find_prize_template(BoosterType::show_possible_moves)->_amount_rewarded);
+}
+
+TEST_F(Tilt, AHintAfterTheWinShowsNothingAndCostsNothing) {
+    win();
+    EXPECT_FALSE(components()._toss_drawer->request_add_booster(BoosterType::show_possible_moves));
 }
 
 TEST_F(Tilt, TheResultOffersBothWaysOnAndIsKeptInTheLevelList) {

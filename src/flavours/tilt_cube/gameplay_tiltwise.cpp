@@ -85,7 +85,9 @@ void GameplayTiltwise::level_ended_action(LevelCompleteCallback on_complete_call
 }
 
 bool GameplayTiltwise::booster_call(int /*booster_id*/) {
-    return _level_control_loaded && _level_control_loaded->show_hints_for_cube();
+    // A won level stays loaded under its results, and a hint there would show nothing that the player could use.
+    return _level_control_loaded && _components->_levels_manager->is_level_running() &&
+           _level_control_loaded->show_hints_for_cube();
 }
 
 void GameplayTiltwise::play_function(const std::shared_ptr<const AudioClip>& clip, float volume) const {
