@@ -91,6 +91,9 @@ void BoardFeedback::update_solution_indication_after_verification() {
     const auto has_data = [](const TileState& state) { return state.has_face_with_data(); };
     for (const IVec2 position : _board.board().find_all_tiles_by_characteristic(has_data)) {
         TileControl* tile = _board.board_data_tile_control_get(position);
+        if (tile == nullptr) {
+            continue;
+        }
         if (_last_solution_indication.is_contains(position)) {
             TilesAppearance::tile_indication_blink(tile, IndicationType::inner, false, color_good, 1,
                                                    approved_blink_duration);

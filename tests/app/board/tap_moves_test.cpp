@@ -1,3 +1,4 @@
+#include "board/feedback/board_feedback.h"
 #include "board/gestures/board_gestures.h"
 #include "board/model/board_logical_state.h"
 #include "board/mutations/mutation_system.h"
@@ -136,6 +137,17 @@ TEST_F(TapMoves, AFinishedLineHasOneColourUntilItBreaks) {
     player().tap_cell({2, 2});
     player().tap_cell({3, 1});
     EXPECT_EQ(look({3, 1}), 1);
+}
+
+/// A cell may hold a state that no tile object shows.
+TEST_F(TapMoves, ACellWithoutATileObjectIsLeftOutOfTheMarksAndTheLineColours) {
+    enter("lines-swap");
+    lay("| er el lr |\n| er ! el |");
+    TileControl::destroy(board().board_data_tile_control_get({3, 2}));
+    board()._board_data.tile_control_set({3, 2}, nullptr);
+    board().feedback().after_board_change();
+    board().feedback().after_board_change();
+    EXPECT_EQ(tile({1, 1}).get_last_look_identifier()._look_identifier, 0);
 }
 
 TEST_F(TapMoves, ASmallPreviewAfterALargeBoardIsNeverVerified) {
