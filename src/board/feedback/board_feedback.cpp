@@ -48,6 +48,7 @@ void BoardFeedback::after_board_change() {
         if (features.is_support(Feature::solution_indication)) {
             update_solution_indication_after_verification();
         }
+        // A preview is never verified, and the lines of the last check may be another board's, on cells it lacks.
         if (features.is_support(Feature::build_for_lines)) {
             update_identifiers_for_lines_after_verification();
         }
