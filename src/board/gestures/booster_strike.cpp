@@ -70,12 +70,15 @@ std::vector<IVec2> cells_struck(const BoardObjectsControl& board, BoosterType ty
     });
 }
 
+void booster_report_if_refused(const TileControl& booster) {
+    if (const auto type = static_cast<BoosterType>(booster.get_state_for_read_only()->_tile_int_value);
+        !is_striking(type)) {
+        log::error("tile_drag_tentative_release_and_indication, booster_type: ${}", to_string(type));
+    }
+}
+
 void booster_strike(BoardObjectsControl& board, TileControl& booster, IVec2 position) {
     const auto type = static_cast<BoosterType>(booster.get_state_for_read_only()->_tile_int_value);
-    if (!is_striking(type)) {
-        log::error("tile_drag_tentative_release_and_indication, booster_type: ${}", to_string(type));
-        return;
-    }
     publish_strike(board.hub(), type, board.position_in_board_to_world_position(position));
 
     const std::vector<IVec2> struck = cells_struck(board, type, position);

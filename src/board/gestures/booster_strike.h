@@ -16,8 +16,10 @@ class TileControl;
 /// strikes nothing.
 [[nodiscard]] std::vector<IVec2> cells_struck(const BoardObjectsControl& board, BoosterType type, IVec2 position);
 
-/// A booster tile has been dropped on a cell: it scores and removes the tiles that it reaches, but for those on locked
-/// cells, and is used up. One of a type that strikes nothing is refused with an error, and stays where it is.
+/// A booster of a type that strikes nothing is taken by no cell, and is never offered: its release is an error.
+void booster_report_if_refused(const TileControl& booster);
+/// A booster tile of a type that strikes has been dropped on a cell: it scores and removes the tiles that it reaches,
+/// but for those on locked cells, and is used up.
 void booster_strike(BoardObjectsControl& board, TileControl& booster, IVec2 position);
 
 } // namespace tw

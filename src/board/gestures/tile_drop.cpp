@@ -39,16 +39,15 @@ std::optional<IVec2> cell_under_screen_point(const BoardObjectsControl& board, V
         board.world_position_to_board_local(ray.at(*distance)));
 }
 
-/// A tile needs an empty cell or its own. A tool needs something to strike, since it would be used up for nothing;
-/// a booster of another kind is refused where it lands.
+/// A tile needs an empty cell or its own. A tool needs something to strike, since it would be used up for nothing,
+/// and so a booster of a kind that strikes nothing is taken by no cell.
 bool accepts(const BoardObjectsControl& board, IVec2 cell, const TileControl& tile) {
     if (!board.board().is_inside_board(cell) || board._locker->is_locked(cell)) {
         return false;
     }
     const TileState& state = *tile.get_state_for_read_only();
     if (state.tile_value_is_booster()) {
-        const auto type = static_cast<BoosterType>(state._tile_int_value);
-        return !is_striking(type) || !cells_struck(board, type, cell).empty();
+        return !cells_struck(board, static_cast<BoosterType>(state._tile_int_value), cell).empty();
     }
     return board._board_data.is_empty(cell) || board.board_data_tile_control_get(cell) == &tile;
 }
@@ -122,6 +121,9 @@ std::optional<IVec2> find_drop_cell(const BoardObjectsControl& board, const Tile
 }
 
 void drop_tile(BoardObjectsControl& board, TileControl& tile_control, Vec3 release_position_in_world) {
+    if (tile_control.get_state_for_read_only()->tile_value_is_booster()) {
+        booster_report_if_refused(tile_control);
+    }
     const std::optional<IVec2> cell = find_drop_cell(board, tile_control, release_position_in_world);
     if (!cell) {
         lie_outside(board, tile_control);

@@ -119,11 +119,12 @@ TEST_F(Drag, TheOutsideListStaysOnTheScreenWhenTheWindowGetsNarrower) {
 
 class Strike : public BoardTest {
 protected:
-    void drop(BoosterType type, IVec2 cell) const {
+    [[nodiscard]] Vec2 offer_booster(BoosterType type) const {
         const int value = static_cast<int>(type);
-        const TileState booster{TileType::tile_booster, value, fmt::format("b{}", value), false, false, {-1, -1}, {}};
-        player().drag_to_cell(offer(booster), cell);
+        return offer({TileType::tile_booster, value, fmt::format("b{}", value), false, false, {-1, -1}, {}});
     }
+
+    void drop(BoosterType type, IVec2 cell) const { player().drag_to_cell(offer_booster(type), cell); }
 };
 
 TEST_F(Strike, EachBoosterRemovesAndScoresWhatItReaches) {
@@ -165,8 +166,16 @@ TEST_F(Strike, AHammerWithNothingToHitIsKept) {
 TEST_F(Strike, ABoosterThatStrikesNothingIsRefusedAndTheDragEnds) {
     enter("sevens");
     lay("| 1 . . |");
-    drop(BoosterType::double_points, {1, 1});
+    static_cast<void>(offer_booster(BoosterType::double_points));
+    TileControl& refused = *board()._outside_tiles_list.back()._tile_control;
+    // Out of the way of the next tile offered.
+    constexpr IVec2 waiting{4, 0};
+    refused.position_in_outside_list_set(position_in_board_to_local_position(waiting));
+    player().drag_to_cell(player().at(waiting), {1, 1});
     EXPECT_EQ(_log.take_errors().size(), 1U);
+    // It goes back where it waited, rather than stay lifted over the cell.
+    driver().wait(1s);
+    EXPECT_EQ(refused.node().local_position(), refused.position_in_outside_list());
     player().drag_to_cell(offer({"2", {}}), {3, 1});
     EXPECT_EQ(picture(), "1 . 2");
 }
