@@ -109,6 +109,7 @@ void BoardArrangement::lay_out_outside_list(Seconds slide_duration) {
     // may need another, which it must take in too.
     if (!is_inside_window(places)) {
         fit_camera();
+        position_story();
         places = outside_list_places();
     }
     for (std::size_t index = 0; index < places.size(); ++index) {

@@ -10,6 +10,7 @@
 #include "play/board_test.h"
 #include "presentation/appearance/board_background_control.h"
 #include "presentation/appearance/indication_frames.h"
+#include "ui/windows/ui_controller.h"
 
 #include <gmock/gmock.h>
 #include <limits>
@@ -58,6 +59,17 @@ protected:
             driver().wait(0.7s);
         }
         return board().is_valid_solution();
+    }
+
+    /// At the zoom that this board gives, a full line reaches the right edge where the wand is, and the lines of so
+    /// many letters reach below the window, until it is resized and they are laid out anew.
+    void crowd_the_spare_lines() {
+        lay("| c a t s |");
+        for (int letter = 0; letter < 40; ++letter) {
+            static_cast<void>(offer(TileState{"a", {-1, -1}}));
+        }
+        board().scene().set_screen({._size = {540, 961}});
+        driver().step(3);
     }
 
     [[nodiscard]] bool is_lit(IVec2 cell) const {
@@ -189,19 +201,20 @@ TEST_F(Story, TheSpareLettersStandUnderTheBoardAndClearOfTheWand) {
 TEST_F(Story, LinesOfSpareLettersThatReachTheWandMoveLeftOfIt) {
     enter("story");
     const Rect wand = state().find_control("game/booster_5")->_rect;
-    // At the zoom that this board gives, a full line reaches the right edge where the wand is.
-    lay("| c a t s |");
-    for (int letter = 0; letter < 40; ++letter) {
-        static_cast<void>(offer(TileState{"a", {-1, -1}}));
-    }
-    // The lines are laid out anew for the new size.
-    board().scene().set_screen({._size = {540, 961}});
-    driver().step(3);
+    crowd_the_spare_lines();
     const DriverState shown = state();
     const Vec2 half_tile = (player().at({1, 1}) - player().at({0, 0})) * 0.5F;
     for (const DriverState::Cell& letter : shown._board->_outside) {
         EXPECT_TRUE((Rect{letter._at - half_tile, half_tile * 2.0F}.intersection(wand).is_empty())) << letter._at.y;
     }
+}
+
+TEST_F(Story, ThePageStaysUnderTheBarWhenTheCameraDrawsBackForTheSpareLetters) {
+    enter("story");
+    crowd_the_spare_lines();
+    const Vec3 shown_at = story().node().position();
+    story().position_text(components()._ui_controller->get_ui_top_preserved_in_default_pixels_y(true));
+    EXPECT_EQ(story().node().position(), shown_at);
 }
 
 } // namespace
