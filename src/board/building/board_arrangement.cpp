@@ -2,6 +2,7 @@
 
 #include "board/board_objects_control.h"
 #include "board/drawer/toss_drawer.h"
+#include "board/gestures/board_gestures.h"
 #include "board/story/board_text.h"
 #include "board/tiles/tile_control.h"
 #include "core/components.h"
@@ -112,8 +113,15 @@ void BoardArrangement::lay_out_outside_list(Seconds slide_duration) {
         position_story();
         places = outside_list_places();
     }
+    const BoardGestures& gestures = _board.gestures();
     for (std::size_t index = 0; index < places.size(); ++index) {
-        _listed_tiles[index]->position_in_outside_list_set(places[index], slide_duration);
+        TileControl& tile = *_listed_tiles[index];
+        // Where the finger holds the tile, it stays; its drop takes it to the new place.
+        if (gestures.is_dragging(tile)) {
+            tile.position_in_outside_list_record(places[index]);
+        } else {
+            tile.position_in_outside_list_set(places[index], slide_duration);
+        }
     }
 }
 

@@ -26,6 +26,7 @@ public:
     void clear();
 
     [[nodiscard]] TileGlide& glide() { return _glide; }
+    [[nodiscard]] bool is_dragging(const TileControl& tile_control) const { return _drag.is_dragging(tile_control); }
 
 private:
     BoardObjectsControl& _board;

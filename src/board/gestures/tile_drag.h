@@ -17,6 +17,9 @@ public:
     TileDrag(BoardObjectsControl& board, DropPreview& drop_preview) : _board(board), _drop_preview(drop_preview) {}
 
     [[nodiscard]] bool is_dragging() const { return _routine.is_running(); }
+    [[nodiscard]] bool is_dragging(const TileControl& tile_control) const {
+        return is_dragging() && _tile_control.get() == &tile_control;
+    }
     void start(TileControl& tile_control);
     /// The finger has left this tile. It is dropped in the drag's next step, if it is the dragged one.
     void release(const TileControl& tile_control);

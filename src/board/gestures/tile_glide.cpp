@@ -53,13 +53,14 @@ bool TileGlide::tile_touched(TileControl& tile_control) {
 }
 
 bool TileGlide::glide_out(TileControl& tile, bool is_vfx_on_release) {
-    const std::optional<Vec3> place = tile.position_in_outside_list();
-    if (!place) {
+    if (!tile.position_in_outside_list()) {
         return false;
     }
     const IVec2 position = tile.position_in_board();
     _board.tile_logical_update_from_inside_to_outside(tile);
-    fly(tile, *place, [&tile, is_vfx_on_release] {
+    highlight_word_background_from_tile_start(_board, tile, true, word_blink_duration);
+    // The tile takes no touch on the way, and its place may move meanwhile.
+    tile.glide_to_position_in_outside_list(glide_duration, [&tile, is_vfx_on_release] {
         if (is_vfx_on_release) {
             show_landing(tile);
             tile.indication_enable(IndicationType::inner, false, colors::white);

@@ -9,10 +9,12 @@
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/tween/tweens.h"
 #include "presentation/appearance/indication_frames.h"
 #include "presentation/appearance/tiles_appearance.h"
 
 #include <glm/common.hpp>
+#include <utility>
 
 namespace tw {
 
@@ -20,6 +22,8 @@ namespace {
 
 /// The frames lie just in front of the face, which is half the touch volume's depth away.
 constexpr float frames_depth_share = 0.49F;
+/// For a tile already on its way to the outside list, whose place there moves.
+constexpr Seconds turn_to_new_place_duration = 0.3s;
 
 std::optional<Color> prize_color_of(const TileState& state, const Components& components) {
     const auto type = static_cast<BoosterType>(state._tile_int_value);
@@ -113,7 +117,13 @@ void TileControl::position_in_outside_list_set(Vec3 local_position, Seconds slid
     if (!is_outside()) {
         return;
     }
-    if (slide_duration <= Seconds{0}) {
+    if (_is_on_way_to_outside_list) {
+        // Were it to jump, its motion would still end where the place used to be, which may be off the window now.
+        if (is_moved) {
+            move_to_position_in_outside_list(slide_duration > Seconds{0} ? slide_duration : turn_to_new_place_duration,
+                                             Motion::slide, {});
+        }
+    } else if (slide_duration <= Seconds{0}) {
         node().set_local_position(local_position);
     } else if (is_moved) {
         slide_to_position_in_outside_list(slide_duration);
@@ -121,11 +131,43 @@ void TileControl::position_in_outside_list_set(Vec3 local_position, Seconds slid
 }
 
 void TileControl::slide_to_position_in_outside_list(Seconds duration) {
+    move_to_position_in_outside_list(duration, Motion::slide, {});
+}
+
+void TileControl::glide_to_position_in_outside_list(Seconds duration, Callback on_arrived) {
+    move_to_position_in_outside_list(duration, Motion::glide, std::move(on_arrived));
+}
+
+void TileControl::move_to_position_in_outside_list(Seconds duration, Motion motion, Callback on_arrived) {
     if (!_position_in_outside_list || !is_outside()) {
         return;
     }
+    if (_is_on_way_to_outside_list) {
+        // Left to run, the older motion would end on top of this one and let the tile take touches too early.
+        tween::kill(node());
+        reset_scale();
+    }
+    _on_arrival_in_outside_list = [waiting = std::exchange(_on_arrival_in_outside_list, {}),
+                                   on_arrived = std::move(on_arrived)] {
+        if (waiting) {
+            waiting();
+        }
+        if (on_arrived) {
+            on_arrived();
+        }
+    };
+    _is_on_way_to_outside_list = true;
     lock_for_touch_lock();
-    physical_slide(*_position_in_outside_list, duration, [this] { lock_for_touch_unlock(); });
+    Callback arrive = [this] {
+        _is_on_way_to_outside_list = false;
+        std::exchange(_on_arrival_in_outside_list, {})();
+        lock_for_touch_unlock();
+    };
+    if (motion == Motion::glide) {
+        physical_glide(*_position_in_outside_list, duration, std::move(arrive));
+    } else {
+        physical_slide(*_position_in_outside_list, duration, std::move(arrive));
+    }
 }
 
 void TileControl::collider_scale(Vec3 size) const {

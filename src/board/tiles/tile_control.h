@@ -103,10 +103,15 @@ public:
     [[nodiscard]] bool can_indicate() const { return !is_border(); }
 
     /// Gives the tile its place in the outside list. One that is outside goes there now, or slides there when given
-    /// the time; a glide takes it back.
+    /// the time; one that is on its way there turns to the new place; a glide takes it back.
     void position_in_outside_list_set(Vec3 local_position, Seconds slide_duration = Seconds{0});
+    /// The same for a tile that the finger holds, which stays with the finger: its drop takes it to the new place.
+    void position_in_outside_list_record(Vec3 local_position) { _position_in_outside_list = local_position; }
     /// An outside tile that has a place in the list slides there, and takes no touch on the way.
     void slide_to_position_in_outside_list(Seconds duration);
+    /// The same by a glide, at whose end `on_arrived` runs. Should the place move on the way, a slide takes the tile
+    /// to the new one, and `on_arrived` waits for that.
+    void glide_to_position_in_outside_list(Seconds duration, Callback on_arrived);
     [[nodiscard]] std::optional<Vec3> position_in_outside_list() const { return _position_in_outside_list; }
     void adjust_for_outside_the_board() const { collider_scale(_tile_size._collider_outside); }
     void adjust_for_inside_the_board() const { collider_scale(_tile_size._collider_inside); }
@@ -135,11 +140,15 @@ public:
     void tween_kill_any(bool is_complete);
 
 private:
+    enum class Motion { slide, glide };
+
     [[nodiscard]] bool is_border() const;
     [[nodiscard]] bool has_die_look() const;
     [[nodiscard]] bool accepts_touches() const;
     [[nodiscard]] TilesAppearance& appearance() const;
     void collider_scale(Vec3 size) const;
+    /// A motion that is already under way stops where it is, and hands on what waited for its end.
+    void move_to_position_in_outside_list(Seconds duration, Motion motion, Callback on_arrived);
 
     void show_face();
     void update_die_mesh_and_rotation(int value);
@@ -165,6 +174,8 @@ private:
     /// The Euler angles that the last spin aimed at.
     Vec3 _last_target_rotation{0.0F};
     std::optional<Vec3> _position_in_outside_list;
+    bool _is_on_way_to_outside_list = false;
+    Callback _on_arrival_in_outside_list;
     bool _tile_locked_for_touch = false;
     /// A booster brings its own, which is never resized.
     bool _is_use_custom_collider = false;

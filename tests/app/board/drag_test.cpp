@@ -117,6 +117,33 @@ TEST_F(Drag, TheOutsideListStaysOnTheScreenWhenTheWindowGetsNarrower) {
     }
 }
 
+TEST_F(Drag, ASpareTileInTheFingerStaysThereWhenTheWindowChangesAndThenTakesItsNewPlace) {
+    // With this many spare tiles, a wider window takes fewer lines.
+    _options._size = {768, 1024};
+    enter("words-place", 1.0F);
+    components()._levels_manager->level_create(GameMode::GAME_MODE_LAST, 0, false);
+    driver().step();
+    TileControl& spare = *board()._outside_tiles_list.back()._tile_control;
+    const Vec2 finger = state()._board->_outside.back()._at;
+    const std::optional<Vec3> old_place = spare.position_in_outside_list();
+    driver().down(finger);
+    driver().move(finger + Vec2{0.0F, 40.0F});
+    driver().step(10);
+    const float lifted = spare.node().local_position().z;
+    ASSERT_LT(lifted, -0.5F);
+
+    board().scene().set_screen({._size = {1200, _options._size.y}});
+    for (int frame = 0; frame < 4; ++frame) {
+        driver().step();
+        EXPECT_NEAR(spare.node().local_position().z, lifted, 0.05F) << frame;
+    }
+    ASSERT_NE(spare.position_in_outside_list(), old_place);
+    driver().up(finger + Vec2{0.0F, 40.0F});
+    driver().wait(1s);
+    EXPECT_EQ(spare.node().local_position(), spare.position_in_outside_list());
+    EXPECT_FALSE(spare.lock_for_touch_is_locked());
+}
+
 class Strike : public BoardTest {
 protected:
     [[nodiscard]] Vec2 offer_booster(BoosterType type) const {

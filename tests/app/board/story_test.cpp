@@ -217,5 +217,30 @@ TEST_F(Story, ThePageStaysUnderTheBarWhenTheCameraDrawsBackForTheSpareLetters) {
     EXPECT_EQ(story().node().position(), shown_at);
 }
 
+/// The letter's glide began with the old window, and its old place may lie outside the new one.
+TEST_F(Story, ALetterTappedOutAsTheWindowChangesLandsOnItsNewPlace) {
+    enter("story");
+    TileControl& letter = *board()._outside_tiles_list.front()._tile_control;
+    driver().tap(state()._board->_outside.front()._at);
+    driver().wait(1s);
+    ASSERT_FALSE(letter.is_outside());
+    const std::optional<Vec3> old_place = letter.position_in_outside_list();
+
+    driver().tap(player().at(letter.position_in_board()));
+    driver().wait(0.4s);
+    board().scene().set_screen({._size = {400, _options._size.y}});
+    driver().step(2);
+    ASSERT_NE(letter.position_in_outside_list(), old_place);
+    // The glide would have ended by now, and the slide to the new place has not.
+    driver().wait(0.25s);
+    EXPECT_TRUE(letter.lock_for_touch_is_locked());
+
+    driver().wait(1s);
+    EXPECT_EQ(letter.node().local_position(), letter.position_in_outside_list());
+    EXPECT_FALSE(letter.lock_for_touch_is_locked());
+    const SpriteRenderer& frame = letter.indication_frames().get_indication_sprite_renderer(IndicationType::inner);
+    EXPECT_FALSE(frame.is_active_and_enabled() && frame.color().a > 0.0F) << "it shows that it has landed";
+}
+
 } // namespace
 } // namespace tw
