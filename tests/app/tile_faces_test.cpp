@@ -1,5 +1,6 @@
 #include "app/looks/tile_themes_file.h"
 #include "board/feedback/board_feedback.h"
+#include "board/model/tile_state.h"
 #include "board/tiles/tile_control.h"
 #include "core/features/features.h"
 #include "engine/data.h"
@@ -9,6 +10,7 @@
 #include "engine/render/bitmap.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/font.h"
 #include "engine/text/text.h"
@@ -18,6 +20,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 
 namespace tw {
@@ -100,6 +103,14 @@ std::vector<Rect> text_bounds_of(const TileParts& parts) {
 float gap_between(const Disc& disc, const Rect& rect) {
     const Vec2 nearest = glm::clamp(disc._center, rect._min, rect.max());
     return glm::distance(disc._center, nearest) - disc._radius;
+}
+
+float gap_between(const Disc& disc, const std::vector<Vec2>& points) {
+    float gap = 1.0F;
+    for (const Vec2 point : points) {
+        gap = std::min(gap, glm::distance(point, disc._center) - disc._radius);
+    }
+    return gap;
 }
 
 /// Whether the disc lies within the outline of the points, which stand round a convex shape.
@@ -214,14 +225,15 @@ protected:
 };
 
 TEST_F(TileFacesTest, TheMarkOfAWrongTileLiesOnItClearOfEveryFace) {
+    const Data themes = Data::load(ContentFolders::common().require("looks/tile_themes.json"));
     std::vector<Bitmap> group_pictures;
-    for (const Data& style :
-         Data::load(ContentFolders::common().require("looks/tile_themes.json"))["group_styles"].items()) {
+    for (const Data& style : themes["group_styles"].items()) {
         for (const Data& face : style.has("faces") ? style["faces"].items() : std::vector<Data>{}) {
             group_pictures.push_back(picture_of(face.as<std::string>()));
         }
     }
     int games = 0;
+    int line_pieces = 0;
     for (const std::string& game : shipped_games()) {
         launch(game);
         const BoardObjectsControl* control = components()._board_objects_control;
@@ -232,6 +244,12 @@ TEST_F(TileFacesTest, TheMarkOfAWrongTileLiesOnItClearOfEveryFace) {
         enter_with_every_face(game);
         const TileParts& parts = _tiles.front()->parts();
         const Disc disc = disc_of(*_tiles.front());
+        // By the sprites that the game draws them with, so that each piece is seen turned as the game turns it.
+        std::map<const Sprite*, Bitmap> line_pictures;
+        for (const auto& [shape, name] : themes["lines"].members()) {
+            line_pictures.emplace(driver().session().assets().sprite(name.as<std::string>()).get(),
+                                  picture_of(name.as<std::string>()));
+        }
 
         for_each_option(ThemeChoice::tiles_shapes, [&](std::uint32_t shape) {
             std::vector<Vec2> outline;
@@ -240,6 +258,18 @@ TEST_F(TileFacesTest, TheMarkOfAWrongTileLiesOnItClearOfEveryFace) {
                 outline.emplace_back(parts._holder.inverse_transform_point(point));
             }
             EXPECT_TRUE(is_inside(disc, outline)) << game << ", shape " << shape;
+
+            for (const TileControl* tile : _tiles) {
+                const SpriteRenderer& face = tile->parts()._face_picture_sprite_renderer;
+                const auto line = line_pictures.find(face.sprite().get());
+                if (!face.is_enabled() || line == line_pictures.end()) {
+                    continue;
+                }
+                ++line_pieces;
+                const float gap = gap_between(disc_of(*tile), opaque_points(line->second, face, tile->parts()._holder));
+                EXPECT_GE(gap, least_gap)
+                    << game << ", shape " << shape << ", " << tile->get_state_for_read_only()->_tile_value;
+            }
         });
         for_each_option(ThemeChoice::font, [&](std::uint32_t font) {
             for_each_option(ThemeChoice::group_style, [&](std::uint32_t style) {
@@ -256,15 +286,14 @@ TEST_F(TileFacesTest, TheMarkOfAWrongTileLiesOnItClearOfEveryFace) {
         });
         if (components()._tiles_appearance->is_offered(ThemeChoice::group_style)) {
             for (const Bitmap& picture : group_pictures) {
-                float gap = 1.0F;
-                for (const Vec2 point : opaque_points(picture, parts._face_picture_sprite_renderer, parts._holder)) {
-                    gap = std::min(gap, glm::distance(point, disc._center) - disc._radius);
-                }
+                const float gap =
+                    gap_between(disc, opaque_points(picture, parts._face_picture_sprite_renderer, parts._holder));
                 EXPECT_GE(gap, least_gap) << game;
             }
         }
     }
     EXPECT_GT(games, 0);
+    EXPECT_GT(line_pieces, 0);
 }
 
 TEST_F(TileFacesTest, TheMarkOfAWrongTileStandsOutOnEveryTileColour) {
