@@ -113,15 +113,20 @@ void BoardFeedback::update_identifiers_for_lines_after_verification() const {
         return;
     }
     const BoardLogicalState& board = _board.board();
+    // Only cells that show a tile take a colour.
+    const auto recolour = [this](IVec2 position, int identifier) {
+        if (TileControl* tile = _board.board_data_tile_control_get(position)) {
+            tile->change_look_identifier({identifier});
+        }
+    };
     for (const IVec2 position : _last_tiles_not_approved_list) {
-        const int own = TilesAppearance::tile_initial_identifier(board.board_get_tile(position).get(), board);
-        _board.board_data_tile_control_get(position)->change_look_identifier({own});
+        recolour(position, TilesAppearance::tile_initial_identifier(board.board_get_tile(position).get(), board));
     }
     const auto inner_index = [&board](IVec2 position) { return board.convert_internal_indexes_2d_to_1d(position); };
     for (const std::vector<IVec2>& line : verifier->get_all_proper_lines()) {
         const int first = inner_index(std::ranges::min(line, {}, inner_index));
         for (const IVec2 position : line) {
-            _board.board_data_tile_control_get(position)->change_look_identifier({first});
+            recolour(position, first);
         }
     }
 }

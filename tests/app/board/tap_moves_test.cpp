@@ -142,12 +142,15 @@ TEST_F(TapMoves, AFinishedLineHasOneColourUntilItBreaks) {
 /// A cell may hold a state that no tile object shows.
 TEST_F(TapMoves, ACellWithoutATileObjectIsLeftOutOfTheMarksAndTheLineColours) {
     enter("lines-swap");
-    lay("| er el lr |\n| er ! el |");
-    TileControl::destroy(board().board_data_tile_control_get({3, 2}));
-    board()._board_data.tile_control_set({3, 2}, nullptr);
-    board().feedback().after_board_change();
-    board().feedback().after_board_change();
-    EXPECT_EQ(tile({1, 1}).get_last_look_identifier()._look_identifier, 0);
+    // One on a line that is finished, one on a line that is not.
+    for (const IVec2 cell : {IVec2{2, 1}, IVec2{3, 2}}) {
+        lay("| er el lr |\n| er ! el |");
+        TileControl::destroy(board().board_data_tile_control_get(cell));
+        board()._board_data.tile_control_set(cell, nullptr);
+        board().feedback().after_board_change();
+        board().feedback().after_board_change();
+        EXPECT_EQ(tile({1, 1}).get_last_look_identifier()._look_identifier, 0);
+    }
 }
 
 TEST_F(TapMoves, ASmallPreviewAfterALargeBoardIsNeverVerified) {
