@@ -10,8 +10,8 @@
 namespace tw {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
-using testing::IsEmpty;
 using testing::StartsWith;
 
 class MenuServices : public ServicesTest {
@@ -93,24 +93,32 @@ TEST_F(MenuServices, SharingTellsWhereItWent) {
                                              "share:Hello world! [shared img.png]"));
 }
 
-TEST_F(MenuServices, APictureThatCannotBeWrittenIsNotShared) {
-    replace_file(_data_folder.path() / "cache", "in the folder's way");
-    launch("numbers");
-    press("main/share");
-    press("popup/share_picture");
-    EXPECT_TRUE(state().shows_text("Not shared"));
-    EXPECT_THAT(state()._opened, IsEmpty());
-    EXPECT_THAT(_log.take_errors(), ElementsAre(StartsWith("TakeScreenshotAndShare, exception: ")));
-}
-
-TEST_F(MenuServices, APictureThatCannotBeKeptIsNotSaidToBeSaved) {
-    replace_file(_data_folder.path() / "Pictures", "in the folder's way");
-    launch("numbers");
-    press("main/share");
-    press("popup/share_picture");
-    EXPECT_TRUE(state().shows_text("The picture could not be saved to your Pictures folder."));
-    EXPECT_FALSE(state().shows_text("Picture saved"));
-    EXPECT_TRUE(_log.contains("PicturesFolder, keep, could not keep a copy"));
+TEST_F(MenuServices, APictureThatCannotBeWrittenOrKeptIsNotSaidToBeSaved) {
+    const struct {
+        const char* _in_the_way;
+        const char* _sentence;
+        const char* _log;
+        bool _is_handed_on;
+    } cases[] = {
+        {"cache", "Not shared", "TakeScreenshotAndShare, exception: ", false},
+        {"Pictures", "The picture could not be saved to your Pictures folder.",
+         "PicturesFolder, keep, could not keep a copy", true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each._in_the_way);
+        const std::filesystem::path in_the_way = _data_folder.path() / each._in_the_way;
+        replace_file(in_the_way, "in the folder's way");
+        launch("numbers");
+        press("main/share");
+        press("popup/share_picture");
+        EXPECT_TRUE(state().shows_text(each._sentence));
+        EXPECT_FALSE(state().shows_text("Picture saved"));
+        EXPECT_EQ(state()._opened.empty(), !each._is_handed_on);
+        EXPECT_TRUE(_log.contains(each._log));
+        EXPECT_THAT(_log.take_errors(), Each(StartsWith(each._log)));
+        quit();
+        std::filesystem::remove(in_the_way);
+    }
 }
 
 TEST_F(MenuServices, ADueReminderShowsOnceAlsoInTheBackgroundUntilRemindersAreOff) {
