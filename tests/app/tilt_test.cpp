@@ -19,6 +19,7 @@
 #include "ui/game/ui_level_result_control.h"
 
 #include <algorithm>
+#include <functional>
 #include <gmock/gmock.h>
 
 namespace tw {
@@ -262,6 +263,64 @@ TEST_F(Tilt, AHintEarnedByACardThatHasNothingToShowGoesToTheStock) {
 TEST_F(Tilt, AHintAfterTheWinShowsNothingAndCostsNothing) {
     win();
     EXPECT_FALSE(components()._toss_drawer->request_add_booster(BoosterType::show_possible_moves));
+}
+
+TEST_F(Tilt, NoTouchMovesTheCubeOffItsTargetUntilTheNextLevel) {
+    // How long after the last swipe of the route the finger comes back, and what it does then.
+    const std::vector<std::pair<Seconds, std::function<void(TiltDirection)>>> cases{
+        {0s, [this](TiltDirection) { tap(); }},
+        {0.3s,
+         [this](TiltDirection) {
+             tap();
+             tap();
+         }},
+        {move_time,
+         [this](TiltDirection) {
+             for (const TiltDirection direction : tilt_directions) {
+                 swipe(direction);
+             }
+         }},
+        {0s,
+         [this](TiltDirection last) {
+             driver().down(middle);
+             driver().move(swipe_end(last));
+             driver().wait(move_time);
+             driver().up(swipe_end(last));
+             driver().wait(move_time);
+         }},
+        {0s,
+         [this](TiltDirection) {
+             driver().down(middle);
+             driver().wait(move_time);
+             driver().up(middle);
+             driver().wait(move_time);
+         }},
+    };
+    for (const int id : {0, 1}) {
+        for (std::size_t index = 0; index < cases.size(); ++index) {
+            open_level(id);
+            const std::vector<TiltDirection> route = find_route(layout()).value();
+            for (std::size_t move = 0; move + 1 < route.size(); ++move) {
+                swipe(route[move]);
+            }
+            swipe(route.back(), cases[index].first);
+            cases[index].second(route.back());
+            driver().wait(4s);
+            EXPECT_EQ(cube(), state()._cube->_target) << "level " << id << ", case " << index;
+            const auto* gameplay = dynamic_cast<GameplayTiltwise*>(components()._flavor_gameplay_control);
+            EXPECT_FALSE(gameplay->level_control_loaded()->newest_cube()->node().find("arrow")->is_active());
+            EXPECT_TRUE(state()._level->_is_won);
+            EXPECT_EQ(state()._level->_touches, std::ssize(route));
+            EXPECT_THAT(state()._popups, Contains("results"));
+        }
+    }
+
+    for (const char* const way_on : {"popup/replay", "popup/next"}) {
+        press(way_on);
+        close_popups();
+        driver().wait(move_time);
+        win();
+    }
 }
 
 TEST_F(Tilt, TheResultOffersBothWaysOnAndIsKeptInTheLevelList) {

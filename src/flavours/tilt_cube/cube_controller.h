@@ -45,8 +45,8 @@ struct CubeDefinition {
     std::vector<CubeHintSide> _cube_hint_sides_list;
 };
 
-/// The player's cube. It takes input for as long as it lives, notices its landings, leaves the trail, and in hint
-/// mode shows where each move would end.
+/// The player's cube. It takes input until it dies or reaches the target, notices its landings, leaves the trail, and
+/// in hint mode shows where each move would end.
 class CubeController final : public Component {
 public:
     explicit CubeController(CubeDefinition definition);

@@ -122,6 +122,13 @@ void LevelControl::detected_fall() {
 }
 
 void LevelControl::detected_target() {
+    // A won cube stays on its target under the results: a touch that came just after the last swipe would roll it
+    // on. The next level, or the same one again, makes a cube of its own that takes input.
+    for (const Handle<CubeController>& cube : _cubes_list) {
+        if (cube) {
+            _tilt._player_input_catcher->active_cube_register(false, *cube);
+        }
+    }
     _tilt._sound_effects->play(Sound::at_target);
     _target_reached_callback();
     _callback_at_target.emit();

@@ -82,11 +82,11 @@ Routine PlayerInputCatcher::movement_indication() {
     _cube_moving->complete_move();
 
     TiltDirection decided = TiltDirection::stay;
-    while (_is_movement_indication_can_update && is_cube_alive()) {
+    while (_is_movement_indication_can_update && is_cube_taking_input()) {
         decided = follow_finger(decided);
         co_await next_frame();
     }
-    if (is_cube_alive()) {
+    if (_cube_moving) {
         release(decided);
     }
     _is_movement_indication_active = false;
@@ -111,7 +111,7 @@ void PlayerInputCatcher::release(TiltDirection decided) {
     cube.arrow_show(false);
     const bool is_tap = decided == TiltDirection::stay;
     const TiltDirection direction = is_tap ? cube._last_move_direction : decided;
-    if (direction == TiltDirection::stay || !is_platform_under()) {
+    if (!is_cube_taking_input() || direction == TiltDirection::stay || !is_platform_under()) {
         return;
     }
     cube._last_move_direction = direction;
@@ -121,8 +121,8 @@ void PlayerInputCatcher::release(TiltDirection decided) {
     (is_tap ? _callback_tap : _callback_swipe).emit();
 }
 
-bool PlayerInputCatcher::is_cube_alive() const {
-    return _cube_moving && !_cube_moving->is_marked_for_destroy();
+bool PlayerInputCatcher::is_cube_taking_input() const {
+    return _cube_moving && std::find(_active_cubes.begin(), _active_cubes.end(), _cube_moving) != _active_cubes.end();
 }
 
 bool PlayerInputCatcher::is_platform_under() const {

@@ -39,7 +39,8 @@ private:
     /// Shows the arrow for the swipe so far, and answers its direction; `decided` where it has none.
     [[nodiscard]] TiltDirection follow_finger(TiltDirection decided) const;
     void release(TiltDirection decided);
-    [[nodiscard]] bool is_cube_alive() const;
+    /// Neither a dying cube nor one that has reached its target does.
+    [[nodiscard]] bool is_cube_taking_input() const;
     [[nodiscard]] bool is_platform_under() const;
 
     TiltComponents _tilt;
