@@ -4,6 +4,7 @@
 #include "app/windows/kit.h"
 #include "core/catalogue/game_definition.h"
 #include "engine/text/text.h"
+#include "engine/widgets/canvas_group.h"
 #include "engine/widgets/hit_area.h"
 #include "engine/widgets/image.h"
 #include "ui/game/ui_controller_game.h"
@@ -71,6 +72,7 @@ private:
         _bar._button_restart = add_button("restart", "replay", &UIControllerGame::button_game_restart);
         if (has(Feature::settings_game_visible_back_level)) {
             _bar._button_back = add_button("back", "skip_previous", &UIControllerGame::button_game_back);
+            _game._game_back_lock = &_bar._button_back->node().add<CanvasGroup>();
         }
         _kit.answer_back_key(_game.node(), _bar._button_map != nullptr ? *_bar._button_map : *_bar._button_menu);
     }

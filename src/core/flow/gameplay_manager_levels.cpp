@@ -121,6 +121,8 @@ void GameplayManager::level_load(GameMode game_mode, int level_id, bool is_previ
     // last one there is nothing to lead to.
     const bool has_next = level_id + 1 < static_cast<int>(from_ui_callback_get_levels_amount(game_mode));
     _components._ui_controller_game->button_game_next_show(is_preview_mode && has_next);
+    // Going back from the first level, or where the level stays fixed, would only open the same level again.
+    _components._ui_controller_game->button_game_back_enable(level_id > 0 && !is_level_fixed());
     _components._levels_manager->level_create(game_mode, level_id, is_preview_mode);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/text/text.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image.h"
 #include "presentation/animation/animation_hub.h"
 #include "services/analytics/analytics_manager.h"
@@ -143,6 +144,12 @@ void UIControllerGame::button_game_continue_show(LevelCompleteCallback button_ga
 void UIControllerGame::button_game_next_show(bool is_show) {
     if (_buttons_bar != nullptr && _buttons_bar->_button_next != nullptr) {
         _buttons_bar->_button_next->node().set_active(is_show);
+    }
+}
+
+void UIControllerGame::button_game_back_enable(bool has_level_before) {
+    if (_game_back_lock != nullptr) {
+        _game_back_lock->_is_interactable = has_level_before;
     }
 }
 

@@ -15,6 +15,7 @@
 namespace tw {
 
 class Button;
+class CanvasGroup;
 class Image;
 class UIControllerGameOverlay;
 class UIPopupWindowControl;
@@ -44,6 +45,8 @@ public:
     void button_game_continue_show(LevelCompleteCallback button_game_continue_action, bool is_show_win);
     /// Shows the next-level button, in a game that has one.
     void button_game_next_show(bool is_show);
+    /// Disables the back-level button, in a game that has one, on a level with none before it.
+    void button_game_back_enable(bool has_level_before);
 
     void metrics_battle_init(std::shared_ptr<const Sprite> location_sprite, UpdateStrength calculate_strength);
     void metrics_battle_show(bool is_show);
@@ -74,6 +77,9 @@ public:
     Button* _game_drawer_remove = nullptr;
     Button* _game_help = nullptr;
     Button* _game_map = nullptr;
+    /// Locks the back-level button apart from the bar, so that neither the bar's lock nor the chapter title's gives
+    /// it back on a level with none before it. Null in a game without the button.
+    CanvasGroup* _game_back_lock = nullptr;
     /// Shows while a dragged tile would be cleared. May be null.
     Image* _game_item_clear_image = nullptr;
     Button* _game_continue_button = nullptr;

@@ -165,6 +165,42 @@ TEST_F(Story, APageReachedByGoingBackLeadsOnToTheNext) {
     }
 }
 
+TEST_F(Story, TheBackButtonIsDisabledOnlyWhereNoPageComesBefore) {
+    enter("story");
+    const auto is_back_enabled = [this] {
+        const DriverState::Control* back = state().find_control("game/back");
+        return back != nullptr && back->_is_enabled;
+    };
+    close_popups();
+    // The chapter title locks the button while it shows, and unlocks it as it goes.
+    driver().wait(10s);
+    EXPECT_FALSE(is_back_enabled());
+    driver().tap(state()._board->_outside.front()._at);
+    driver().wait(1s);
+    ASSERT_EQ(state()._level->_touches, 1);
+    press("game/back");
+    EXPECT_EQ(state()._level->_touches, 1) << "the page was opened again";
+    // Unlocking the controls, as after a win or a hint, leaves it as the page has it.
+    components()._ui_controller->game_interface_user_control_lock(true);
+    components()._ui_controller->game_interface_user_control_lock(false);
+    driver().step();
+    EXPECT_FALSE(is_back_enabled());
+
+    // The first page of a later chapter goes back to the last page of the chapter before.
+    const int second_chapter = components()
+                                   ._levels_manager->chapter_infos_for_game_modes()
+                                   .front()
+                                   ._chapter_info_list.at(1)
+                                   ._level_first_index;
+    for (const auto& [page, is_preview, is_enabled] :
+         {std::tuple{1, false, true}, {0, true, false}, {second_chapter, false, true}, {0, false, false}}) {
+        components()._gameplay_manager->level_load(GameMode::GAME_MODE_DEFAULT, page, is_preview);
+        close_popups();
+        driver().wait(10s);
+        EXPECT_EQ(is_back_enabled(), is_enabled) << page << ", " << is_preview;
+    }
+}
+
 TEST_F(Story, TheSpareLettersStandUnderTheBoardAndClearOfTheWand) {
     for (const IVec2 size : {IVec2{540, 960}, IVec2{540, 1170}, IVec2{768, 1024}}) {
         SCOPED_TRACE(size.y);
