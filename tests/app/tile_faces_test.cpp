@@ -314,6 +314,32 @@ TEST_F(TileFacesTest, TheMarkOfAWrongTileStandsOutOnEveryTileColour) {
     }
 }
 
+TEST_F(TileFacesTest, TheMarkOfATileThatABoosterWouldStrikeStandsOutOnEveryTileColour) {
+    enter_with_every_face("sevens");
+    const Color tint = _tiles.front()->parts()._strike_mark.color();
+    // Its darkest and its lightest ink: the one reads on a light tile, the other on a dark one.
+    const Bitmap mark = picture_of("art/tiles/board/strike_mark.svg");
+    std::vector<Color> inks;
+    for (int row = 0; row < mark._size.y; ++row) {
+        for (int column = 0; column < mark._size.x; ++column) {
+            if (const Color pixel = mark.pixel({column, row}); pixel.a >= 1.0F) {
+                inks.push_back(pixel * tint);
+            }
+        }
+    }
+    ASSERT_FALSE(inks.empty());
+    const auto brightness = [](Color ink) { return ink.r + ink.g + ink.b; };
+    const auto [darkest, lightest] = std::ranges::minmax(inks, {}, brightness);
+    for (std::size_t palette = 0; palette < _looks._color_palettes.size(); ++palette) {
+        for (const Color tile : _looks._color_palettes[palette]._colors) {
+            EXPECT_GE(std::max(contrast_ratio(over(darkest, tile), tile), contrast_ratio(over(lightest, tile), tile)),
+                      least_contrast)
+                << "palette " << palette << ", " << tile.r << " " << tile.g << " " << tile.b;
+        }
+    }
+    EXPECT_GE(contrast_ratio(darkest, lightest), least_contrast) << "it has one colour";
+}
+
 TEST_F(TileFacesTest, SignsShowAsPrintedWhileTheCellsKeepWhatTheLevelWrites) {
     enter_with_its_looks("sums-slide");
     lay("| 8 - 6 = 2 |\n| 8 / 4 = 2 |\n| 2 × 3 = 6 |\n| 1 + 1 = 2 |\n| . ! ! ! ! |");

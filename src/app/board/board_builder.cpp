@@ -24,6 +24,7 @@ TileControl& build_tile(SceneContext& context, Node& parent, TileMeshType mesh_t
                                            ._text_component = visuals._text,
                                            ._face_picture_sprite_renderer = visuals._face_picture,
                                            ._indication_frames = visuals._indication_frames,
+                                           ._strike_mark = visuals._strike_mark,
                                            ._contact_shadow = visuals._contact_shadow,
                                            ._box_collider = root.add<BoxCollider>()});
 }

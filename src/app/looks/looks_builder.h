@@ -30,6 +30,8 @@ struct TileVisuals {
     /// Disabled until the tile has a picture.
     SpriteRenderer& _face_picture;
     IndicationFrames& _indication_frames;
+    /// Disabled until a booster is aimed at the tile.
+    SpriteRenderer& _strike_mark;
     /// Null for a border piece.
     Node* _contact_shadow;
 };

@@ -20,6 +20,8 @@ constexpr Vec2 text_box{0.72F, 1.0F};
 constexpr float text_boldening = 0.012F;
 /// The outer frame's picture has room for its glow around the cell.
 constexpr float outer_frame_size = 1.2F;
+/// Its ring runs along the rim of the tile, half on it and half on what lies around.
+constexpr float strike_mark_size = 1.1F;
 
 SpriteRenderer& add_frame(SceneContext& context, Node& parent, const std::string& kind, float size) {
     auto& frame = parent.create_child(kind).add<SpriteRenderer>(
@@ -54,6 +56,15 @@ SpriteRenderer& add_face_picture(Node& holder) {
     return picture;
 }
 
+SpriteRenderer& add_strike_mark(SceneContext& context, Node& holder) {
+    auto& mark = holder.create_child("StrikeMark")
+                     .add<SpriteRenderer>(context._assets.sprite("art/tiles/board/strike_mark.svg"),
+                                          sort_orders::indication_frame);
+    mark.set_size(Vec2{strike_mark_size});
+    mark.set_enabled(false);
+    return mark;
+}
+
 /// Beside the holder, so that it stays on the floor while the tile spins.
 Node& add_contact_shadow(Node& tile_root, Color color) {
     Node& node = tile_root.create_child("Shadow");
@@ -86,6 +97,7 @@ TileVisuals build_tile_visuals(SceneContext& context, Node& tile_root, TileMeshT
             add_face_text(holder, appearance),
             add_face_picture(holder),
             add_indication_frames(context, holder),
+            add_strike_mark(context, holder),
             shadow};
 }
 

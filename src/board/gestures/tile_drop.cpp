@@ -107,6 +107,11 @@ std::optional<IVec2> find_drop_cell(const BoardObjectsControl& board, const Tile
     if (!middle || !board.board().is_inside_board(*middle)) {
         return std::nullopt;
     }
+    // A tool strikes where it is held, or nowhere. Taken to a cell beside it, it would strike what it was not aimed
+    // at, and the player could not tell from a mark on a cell that a tile hides.
+    if (tile_control.get_state_for_read_only()->tile_value_is_booster()) {
+        return accepts(board, *middle, tile_control) ? middle : std::nullopt;
+    }
     std::optional<IVec2> nearest;
     float nearest_distance = std::numeric_limits<float>::max();
     for (const IVec2 offset : relative_indexes_9_tiles) {

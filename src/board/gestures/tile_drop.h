@@ -10,7 +10,7 @@ class BoardObjectsControl;
 class TileControl;
 
 /// The cell on which a tile held at that point of the world would land: of the nine around the one that it hides
-/// from the camera, the nearest that takes it and is not locked.
+/// from the camera, the nearest that takes it and is not locked. A booster has only the one that it hides.
 [[nodiscard]] std::optional<IVec2> find_drop_cell(const BoardObjectsControl& board, const TileControl& tile_control,
                                                   Vec3 position_in_world);
 

@@ -8,6 +8,7 @@
 #include "core/progress/user_prizes.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
 #include "presentation/appearance/indication_frames.h"
@@ -22,6 +23,8 @@ namespace {
 
 /// The frames lie just in front of the face, which is half the touch volume's depth away.
 constexpr float frames_depth_share = 0.49F;
+/// In front of the frames, whose dot it must not hide behind.
+constexpr float strike_mark_gap_to_face = 0.02F;
 /// For a tile already on its way to the outside list, whose place there moves.
 constexpr Seconds turn_to_new_place_duration = 0.3s;
 
@@ -50,7 +53,9 @@ void TileControl::init(BoardObjectsControl& board_objects_control, std::uint32_t
     collider_scale(is_outside() ? _tile_size._collider_outside : _tile_size._collider_inside);
     // A border piece does not fill its cell, and a whole cell's collider would take the touches of the tiles beside it.
     _parts._box_collider.set_enabled(!is_border());
-    indication_frames().position(_parts._box_collider.size().z * frames_depth_share);
+    const float face_z = _parts._box_collider.size().z * frames_depth_share;
+    indication_frames().position(face_z);
+    _parts._strike_mark.node().set_local_position({0.0F, 0.0F, -(face_z + strike_mark_gap_to_face)});
     indication_frames().init(!_tile_state->tile_value_is_booster());
     board_objects_control._tiles_list.push_back(this);
 }
@@ -109,6 +114,10 @@ TilesAppearance& TileControl::appearance() const {
 
 void TileControl::indication_enable(IndicationType indication_type, bool is_enable, Color color) const {
     indication_frames().indication_enable(indication_type, is_enable, color);
+}
+
+void TileControl::strike_mark_enable(bool is_enable) const {
+    _parts._strike_mark.set_enabled(is_enable);
 }
 
 void TileControl::position_in_outside_list_set(Vec3 local_position, Seconds slide_duration) {

@@ -34,6 +34,8 @@ struct TileParts {
     Text& _text_component;
     SpriteRenderer& _face_picture_sprite_renderer;
     IndicationFrames& _indication_frames;
+    /// Shows that a booster held over the board would strike the tile.
+    SpriteRenderer& _strike_mark;
     /// Has the outline of a whole tile. A border piece has none.
     Node* _contact_shadow;
     /// On the root, so that a spinning tile is as easy to hit as one at rest.
@@ -101,6 +103,8 @@ public:
     /// Border pieces take neither a selection nor an indication.
     [[nodiscard]] bool can_be_select() const { return !is_border(); }
     [[nodiscard]] bool can_indicate() const { return !is_border(); }
+    /// Shows on the tile itself, where the tool's own mark on the cell lies hidden under the tile.
+    void strike_mark_enable(bool is_enable) const;
 
     /// Gives the tile its place in the outside list. One that is outside goes there now, or slides there when given
     /// the time; one that is on its way there turns to the new place; a glide takes it back.

@@ -1,8 +1,13 @@
 #include "board/model/tile_state.h"
 #include "core/levels/levels_manager.h"
 #include "core/save/format/booster_type.h"
+#include "engine/render/sprite_renderer.h"
 #include "play/board_test.h"
 #include "presentation/appearance/board_background_control.h"
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
 
 namespace tw {
 namespace {
@@ -152,6 +157,28 @@ protected:
     }
 
     void drop(BoosterType type, IVec2 cell) const { player().drag_to_cell(offer_booster(type), cell); }
+
+    static constexpr auto reading_order = [](IVec2 cell) { return std::pair{cell.y, cell.x}; };
+
+    /// The cells of the board whose tiles pass, row by row.
+    [[nodiscard]] std::vector<IVec2> cells_of(const std::function<bool(const TileControl&)>& is_wanted) const {
+        std::vector<IVec2> cells;
+        for (const TileControl* tile : board()._tiles_list) {
+            if (!tile->is_outside() && is_wanted(*tile)) {
+                cells.push_back(tile->position_in_board());
+            }
+        }
+        std::ranges::sort(cells, {}, reading_order);
+        return cells;
+    }
+    /// Those that show that they would be struck.
+    [[nodiscard]] std::vector<IVec2> marked() const {
+        return cells_of([](const TileControl& tile) { return tile.parts()._strike_mark.is_enabled(); });
+    }
+    [[nodiscard]] std::vector<IVec2> taken() const {
+        return cells_of(
+            [](const TileControl& tile) { return !tile.get_state_for_read_only()->tile_value_is_border(); });
+    }
 };
 
 TEST_F(Strike, EachBoosterRemovesAndScoresWhatItReaches) {
@@ -178,6 +205,79 @@ TEST_F(Strike, EachBoosterRemovesAndScoresWhatItReaches) {
         EXPECT_EQ(board()._outside_tiles_list.size(), outside);
         driver().wait(1s);
         expect_at_rest();
+    }
+}
+
+TEST_F(Strike, ABoosterStrikesOnlyTheCellUnderItAndIsKeptWhenThatTakesNothing) {
+    struct Case {
+        BoosterType _type;
+        IVec2 _aim;
+        IVec2 _hit;
+        std::string _left;
+    };
+    enter("sevens");
+    // Each aim strikes nothing, though the cells beside it reach a die.
+    for (const auto& [type, aim, hit, left] : {
+             Case{BoosterType::remove_one, {2, 2}, {3, 1}, ". . . / . . . / 1 . 1"},
+             Case{BoosterType::remove_bunch_close, {1, 1}, {2, 1}, ". . . / . . . / 1 . 1"},
+             Case{BoosterType::remove_line, {1, 2}, {2, 3}, ". . 1 / . . . / . . ."},
+             Case{BoosterType::remove_column, {2, 1}, {3, 2}, ". . . / . . . / 1 . ."},
+         }) {
+        SCOPED_TRACE(to_string(type));
+        lay("| . . 1 |\n| . . . |\n| 1 . 1 |");
+        static_cast<void>(offer_booster(type));
+        TileControl& booster = *board()._outside_tiles_list.back()._tile_control;
+        constexpr IVec2 waiting{4, 0};
+        booster.position_in_outside_list_set(position_in_board_to_local_position(waiting));
+        const std::size_t outside = board()._outside_tiles_list.size();
+        const int before = points();
+
+        player().drag_to_cell(player().at(waiting), aim);
+        EXPECT_EQ(picture(), ". . 1 / . . . / 1 . 1");
+        EXPECT_EQ(points(), before);
+        ASSERT_EQ(board()._outside_tiles_list.size(), outside) << "it is used up";
+        driver().wait(1s);
+        EXPECT_EQ(booster.node().local_position(), booster.position_in_outside_list());
+
+        player().drag_to_cell(player().at(waiting), hit);
+        EXPECT_EQ(picture(), left);
+        EXPECT_EQ(board()._outside_tiles_list.size(), outside - 1);
+    }
+}
+
+TEST_F(Strike, WhileItIsHeldTheTilesThatItWouldStrikeShowIt) {
+    struct Case {
+        BoosterType _type;
+        IVec2 _aim;
+        std::vector<IVec2> _struck;
+    };
+    enter("sevens");
+    for (const auto& [type, aim, struck] : {
+             Case{BoosterType::remove_one, {2, 2}, {{2, 2}}},
+             Case{BoosterType::remove_one, {1, 2}, {}},
+             Case{BoosterType::remove_bunch_close, {1, 1}, {{1, 1}, {2, 1}, {2, 2}}},
+             Case{BoosterType::remove_line, {2, 3}, {{1, 3}, {3, 3}}},
+             Case{BoosterType::remove_column, {3, 1}, {{3, 2}, {3, 3}}},
+         }) {
+        SCOPED_TRACE(fmt::format("{} at {} {}", to_string(type), aim.x, aim.y));
+        lay("| 1 2 . |\n| . 3 4 |\n| 5 . 1 |");
+        const Vec2 from = offer_booster(type);
+        const Vec2 over = player().finger_for_drag(player().at(aim));
+        driver().down(from);
+        for (int frame = 1; frame <= 12; ++frame) {
+            driver().move(from + (over - from) * static_cast<float>(frame) / 12.0F);
+        }
+        driver().step(3);
+        EXPECT_EQ(marked(), struck);
+
+        const std::vector<IVec2> held = taken();
+        driver().up(over);
+        driver().wait(1s);
+        std::vector<IVec2> emptied;
+        std::ranges::set_difference(held, taken(), std::back_inserter(emptied), std::ranges::less{}, reading_order,
+                                    reading_order);
+        EXPECT_EQ(emptied, struck);
+        EXPECT_TRUE(marked().empty());
     }
 }
 
