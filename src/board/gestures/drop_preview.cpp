@@ -14,7 +14,8 @@ namespace tw {
 
 void DropPreview::background_position_indication_update(IVec2 position, const TileControl& moving_tile_control) {
     const TileState& state = *moving_tile_control.get_state_for_read_only();
-    // Asked anew every frame, as the drop asks it: a die that ends its turn is struck as soon as its cell is free.
+    // By the rule that the strike follows, and every frame: a die that ends its turn can be struck from then on,
+    // though nothing on the board has changed.
     std::vector<TileControl*> struck;
     if (state.tile_value_is_booster()) {
         for (const IVec2 cell : cells_struck(_board, static_cast<BoosterType>(state._tile_int_value), position)) {

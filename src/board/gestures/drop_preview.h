@@ -11,8 +11,8 @@ namespace tw {
 class BoardObjectsControl;
 class TileControl;
 
-/// Shows on the board's background where a moving tile would land, and which dice it would merge with there. A booster
-/// lands on nothing: the tiles that it would strike show it themselves, since they hide the cells under them.
+/// Shows on the board's background where a moving tile would land, and which dice it would merge with there. The tiles
+/// that a booster would strike show it themselves, since they hide the cells under them.
 class DropPreview {
 public:
     explicit DropPreview(BoardObjectsControl& board) : _board(board) {}
