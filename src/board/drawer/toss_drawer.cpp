@@ -3,6 +3,8 @@
 #include "board/board_objects_control.h"
 #include "board/building/board_geometry.h"
 #include "board/drawer/boosters.h"
+#include "board/drawer/drawer_row.h"
+#include "board/gestures/board_gestures.h"
 #include "board/model/board_logical_state.h"
 #include "board/model/die_int_value.h"
 #include "board/rules/dice_layout.h"
@@ -12,11 +14,15 @@
 #include "core/features/features.h"
 #include "core/flow/gameplay_control_interface.h"
 #include "core/levels/levels_manager.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/button.h"
 #include "presentation/decoration/material_switcher.h"
 #include "services/analytics/analytics_manager.h"
 
+#include <algorithm>
 #include <ranges>
 
 namespace tw {
@@ -49,6 +55,8 @@ void TossDrawer::init(BoardObjectsControl* board_objects_control) {
     for (const BoosterButtonData& entry : _definition._working_booster_button_data_list) {
         _map_booster_type_to_button_data[entry._type] = entry._button;
     }
+    // A frame later, so that the camera has followed the new screen.
+    scene()._on_screen_changed.connect(*this, [this] { tween::after(*this, 0s, [this] { on_screen_changed(); }); });
 }
 
 void TossDrawer::start() {
@@ -112,10 +120,11 @@ bool TossDrawer::request_add_booster(BoosterType type) {
     return true;
 }
 
-void TossDrawer::remove(const TileControl& tile_control) {
+void TossDrawer::remove(TileControl& tile_control) {
     if (std::erase(_tile_from_toss_list, &tile_control) == 0) {
         return;
     }
+    tile_control.scale_outside_set(1.0F);
     forget_booster(tile_control);
     if (tile_control.get_state_for_read_only()->tile_value_is_booster()) {
         --_count_boosters_in_outside_list;
@@ -131,6 +140,7 @@ TileControl* TossDrawer::pop() {
         first = _tile_from_toss_list.front().get();
         _tile_from_toss_list.erase(_tile_from_toss_list.begin());
         forget_booster(*first);
+        first->scale_outside_set(1.0F);
         _board_objects_control->outside_list_remove(*first);
     }
     update_buttons_interactivity();
@@ -223,22 +233,73 @@ TileControl& TossDrawer::reface(TileControl& die, const TileStatePtr& state) {
     return die;
 }
 
-Vec3 TossDrawer::index_in_drawer_to_local_position(int index_in_drawer, int drawer_items_amount) const {
-    constexpr float to_first_middle = tile_pitch * (drawer_tile_margin_normalized + 0.5F);
-    constexpr float step = tile_pitch * (drawer_tile_margin_normalized + 1.0F);
+DrawerRow TossDrawer::row_in_window(int drawer_items_amount) const {
+    return DrawerRow::fit(drawer_items_amount, room_in_window(), drawer_tile_margin_normalized, least_gap());
+}
+
+/// The faces stand nearer the camera than the middles, so the room is measured where they are, as much on either side
+/// of the row's middle.
+float TossDrawer::room_in_window() const {
+    const BoardObjectsControl& board = *_board_objects_control;
+    const Camera& camera = *_components._main_camera;
+    const Vec3 middle = row_middle() - Vec3{0.0F, 0.0F, board.max_tile_size().z * 0.5F};
+    const Vec3 on_screen = camera.world_to_screen(board.offset_in_board_to_world_position(middle));
+    const float screen_width = Vec2{scene().screen()._size}.x;
+    const auto local_x = [&](float screen_x) {
+        return board.world_position_to_board_local(camera.screen_to_world({screen_x, on_screen.y, on_screen.z})).x;
+    };
+    return 2.0F * std::min(middle.x - local_x(0.0F), local_x(screen_width) - middle.x) / tile_pitch;
+}
+
+/// A tile outside the board takes touches a little beyond its edges. With no narrower gaps, a finger on one tile's
+/// face never picks up its neighbour.
+float TossDrawer::least_gap() const {
+    float reach = 0.0F;
+    for (const Handle<TileControl>& tile : _tile_from_toss_list) {
+        reach = std::max(reach, (tile->parts()._box_collider.size().x - 1.0F) * 0.5F);
+    }
+    return reach;
+}
+
+Vec3 TossDrawer::row_middle() const {
     const Vec3 center = _board_objects_control->_board_info._under_board_center_position_in_local;
-    const float left = center.x - calculate_drawer_size(drawer_items_amount).x * 0.5F;
-    return {left + to_first_middle + step * static_cast<float>(index_in_drawer), center.y - to_first_middle,
+    return {center.x, center.y - tile_pitch * (drawer_tile_margin_normalized + 0.5F),
             _definition.drawer_z_axis_position};
 }
 
+Vec3 TossDrawer::index_in_drawer_to_local_position(const DrawerRow& row, int index_in_drawer,
+                                                   int drawer_items_amount) const {
+    const Vec3 middle = row_middle();
+    const float left = middle.x - row.width(drawer_items_amount) * tile_pitch * 0.5F;
+    return {left + row.middle(index_in_drawer) * tile_pitch, middle.y, middle.z};
+}
+
+Vec3 TossDrawer::index_in_drawer_to_local_position(int index_in_drawer, int drawer_items_amount) const {
+    return index_in_drawer_to_local_position(row_in_window(drawer_items_amount), index_in_drawer, drawer_items_amount);
+}
+
 void TossDrawer::arrange_drawer(bool is_announced) const {
+    const DrawerRow row = row_in_window(drawer_size());
+    const BoardGestures& gestures = _board_objects_control->gestures();
     for (int index = 0; index < drawer_size(); ++index) {
         TileControl& tile = *_tile_from_toss_list[index];
-        tile.position_in_outside_list_set(index_in_drawer_to_local_position(index, drawer_size()));
+        const Vec3 place = index_in_drawer_to_local_position(row, index, drawer_size());
+        tile.scale_outside_set(row._scale);
+        // Where the finger holds the tile, it stays; its drop takes it to the new place.
+        if (gestures.is_dragging(tile)) {
+            tile.position_in_outside_list_record(place);
+        } else {
+            tile.position_in_outside_list_set(place);
+        }
         if (is_announced) {
             hub().publish(EventAppear{{tile.node().position()}, {tile.default_color_get()}, &tile.node()});
         }
+    }
+}
+
+void TossDrawer::on_screen_changed() const {
+    if (drawer_size() > 0 && _board_objects_control != nullptr && _board_objects_control->_board_info._is_valid) {
+        arrange_drawer(false);
     }
 }
 

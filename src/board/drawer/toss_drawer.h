@@ -16,6 +16,7 @@ class MaterialSwitcher;
 class RectTransform;
 class TileControl;
 struct Components;
+struct DrawerRow;
 
 struct BoosterButtonData {
     BoosterType _type = BoosterType::not_defined;
@@ -58,8 +59,8 @@ public:
     /// Lays the booster in the drawer as a tile, or acts at once. False when it could do neither, so that nothing
     /// is spent on it.
     [[nodiscard]] bool request_add_booster(BoosterType type);
-    /// The tile has been placed or used.
-    void remove(const TileControl& tile_control);
+    /// The tile has been placed or used. It has its full size again.
+    void remove(TileControl& tile_control);
     /// Takes the first tile out of the drawer and of the outside list. Null when there is none.
     TileControl* pop();
     [[nodiscard]] int drawer_size() const { return static_cast<int>(_tile_from_toss_list.size()); }
@@ -80,8 +81,17 @@ private:
     void forget_booster(const TileControl& tile_control);
     TileControl& add_tile(const TileStatePtr& state);
     TileControl& reface(TileControl& die, const TileStatePtr& state);
+    /// The tiles keep to the width that the window shows, which a crowded drawer may exceed at their usual gaps.
+    [[nodiscard]] DrawerRow row_in_window(int drawer_items_amount) const;
+    /// In tile pitches.
+    [[nodiscard]] float room_in_window() const;
+    [[nodiscard]] float least_gap() const;
+    [[nodiscard]] Vec3 row_middle() const;
+    [[nodiscard]] Vec3 index_in_drawer_to_local_position(const DrawerRow& row, int index_in_drawer,
+                                                         int drawer_items_amount) const;
     [[nodiscard]] Vec3 index_in_drawer_to_local_position(int index_in_drawer, int drawer_items_amount) const;
     void arrange_drawer(bool is_announced) const;
+    void on_screen_changed() const;
     void update_buttons_interactivity() const;
     void shake_toss_button() const;
 

@@ -140,7 +140,11 @@ public:
     void physical_glide(Vec3 target_local_position, Seconds duration, Callback on_complete);
     /// The swell of a die that has just appeared.
     void physical_spawn();
+    /// To its size, or to its share of it outside the board.
     void reset_scale() const;
+    /// Where a crowded row outside the board has no room for the tile at its full size, it stands smaller there, and
+    /// its motions end at that size. A new share takes effect at once.
+    void scale_outside_set(float share);
     void tween_kill_any(bool is_complete);
 
 private:
@@ -171,6 +175,7 @@ private:
     TileStatePtr _tile_state;
     std::uint32_t _unique_id = 0;
     TileSize _tile_size;
+    float _scale_outside = 1.0F;
     TileMeshType _tile_mesh_type = TileMeshType::None;
     DiceMeshType _dice_mesh_type = DiceMeshType::None;
     TileLookIdentifier _tile_last_look_identifier;

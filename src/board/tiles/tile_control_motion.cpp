@@ -107,7 +107,15 @@ void TileControl::physical_spawn() {
 }
 
 void TileControl::reset_scale() const {
-    node().set_local_scale(_tile_size._scale);
+    node().set_local_scale(_tile_size._scale * _scale_outside);
+}
+
+void TileControl::scale_outside_set(float share) {
+    // Set again, the same size would cut a swell short.
+    if (share != _scale_outside) {
+        _scale_outside = share;
+        reset_scale();
+    }
 }
 
 void TileControl::tween_kill_any(bool is_complete) {

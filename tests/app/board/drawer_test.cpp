@@ -2,7 +2,10 @@
 
 #include "board/board_objects_control.h"
 #include "board/drawer/boosters.h"
+#include "board/gestures/board_gestures.h"
+#include "board/model/tile_state.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/camera.h"
 #include "play/board_test.h"
 #include "play/dice_player.h"
 #include "play/random_player.h"
@@ -27,6 +30,40 @@ protected:
         return static_cast<int>(components()._booster->find_booster_data(type)->_amount);
     }
     void place_last(IVec2 cell) const { player().drag_to_cell(state()._board->_outside.back()._at, cell); }
+
+    /// Lays the board in a window of that size, and fills the drawer with the three dice, lucky dice and a hammer.
+    void fill_drawer(IVec2 window, std::string_view board_rows, int lucky_dice) {
+        _options._size = window;
+        enter("sevens");
+        lay(board_rows);
+        driver().wait(3s);
+        components()._booster->update(BoosterType::add_one_good, lucky_dice - stock(BoosterType::add_one_good), 0s);
+        for (int die = 0; die < lucky_dice; ++die) {
+            press("game/booster_4");
+        }
+        press("game/booster_0");
+        ASSERT_EQ(tiles(), 4U + static_cast<std::size_t>(lucky_dice));
+    }
+
+    /// Where a tile's front face shows on the screen, from the top left.
+    [[nodiscard]] Rect face(const TileControl& tile) const {
+        const Camera& camera = *components()._main_camera;
+        const Vec3 half = tile.node().local_scale() * 0.5F;
+        const Vec3 middle = tile.node().position() - Vec3{0.0F, 0.0F, half.z};
+        const Vec2 low{camera.world_to_screen(middle - Vec3{half.x, half.y, 0.0F})};
+        const Vec2 high{camera.world_to_screen(middle + Vec3{half.x, half.y, 0.0F})};
+        return {{low.x, static_cast<float>(board().scene().screen()._size.y) - high.y}, high - low};
+    }
+
+    /// The drawer's, left to right.
+    [[nodiscard]] std::vector<Rect> faces() const {
+        std::vector<Rect> faces;
+        for (const TileData& entry : board()._outside_tiles_list) {
+            faces.push_back(face(*entry._tile_control));
+        }
+        std::ranges::sort(faces, {}, [](const Rect& face) { return face._min.x; });
+        return faces;
+    }
 
     /// The most colourful pixel of a button's picture, as the spread of red, green and blue. It looks below the
     /// middle, where no stock badge covers the picture.
@@ -77,6 +114,74 @@ TEST_F(Drawer, ABoosterTileBlocksTheButtonsUntilItIsUsedButALuckyDieDoesNot) {
     EXPECT_TRUE(is_enabled("game/booster_2"));
     EXPECT_GT(rockets_in_colour, 0.3F);
     EXPECT_EQ(colourfulness("game/booster_2"), rockets_in_colour);
+}
+
+TEST_F(Drawer, AFullDrawerStandsInsideEveryWindowWithTilesAsLargeAsItsRoomAllows) {
+    constexpr std::string_view four_columns = "| . . . . |\n| . . . . |\n| . . . . |\n| . . . . |";
+    constexpr std::string_view three_columns = "| . . . |\n| . . . |";
+    struct Case {
+        IVec2 _window;
+        std::string_view _board;
+        int _lucky_dice;
+        bool _is_full_size;
+    };
+    const std::vector<Case> cases{
+        {{540, 960}, "| . . . . . |\n| . . . . . |\n| . . . . . |", 1, true},
+        {{540, 960}, four_columns, 1, false},
+        {{540, 1170}, four_columns, 1, false},
+        {{768, 1024}, four_columns, 1, true},
+        {{720, 1280}, four_columns, 1, false},
+        {{270, 480}, four_columns, 1, false},
+        {{270, 1024}, three_columns, 2, false},
+        {{540, 960}, three_columns, 0, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(
+            fmt::format("{}x{}, {} lucky dice, {}", test._window.x, test._window.y, test._lucky_dice, test._board));
+        fill_drawer(test._window, test._board, test._lucky_dice);
+        const std::vector<Rect> seen = faces();
+        for (std::size_t index = 0; index < seen.size(); ++index) {
+            EXPECT_GE(seen[index]._min.x, 0.0F) << index;
+            EXPECT_LE(seen[index].max().x, static_cast<float>(test._window.x)) << index;
+            EXPECT_TRUE(index == 0 || seen[index]._min.x > seen[index - 1].max().x) << index;
+        }
+        for (const TileData& entry : board()._outside_tiles_list) {
+            const TileControl& tile = *entry._tile_control;
+            EXPECT_EQ(tile.node().local_scale() == tile.tile_size()._scale, test._is_full_size);
+        }
+        // Smaller tiles stand no further apart than their touch areas need.
+        EXPECT_TRUE(test._is_full_size || seen[1]._min.x - seen[0].max().x < seen[0]._size.x * 0.2F);
+    }
+}
+
+TEST_F(Drawer, TheDrawerKeepsInsideTheWindowWhenItGetsNarrower) {
+    fill_drawer({768, 1024}, "| . . . . |\n| . . . . |\n| . . . . |\n| . . . . |", 1);
+    board().scene().set_screen({._size = {300, 1024}});
+    driver().step(3);
+    for (const Rect& face : faces()) {
+        EXPECT_GE(face._min.x, 0.0F);
+        EXPECT_LE(face.max().x, 300.0F);
+    }
+}
+
+TEST_F(Drawer, EachTileOfACrowdedDrawerIsPickedUpRightToItsEdges) {
+    fill_drawer({270, 480}, "| . . . |\n| . . . |", 2);
+    for (const TileData& entry : std::vector<TileData>{board()._outside_tiles_list}) {
+        const Rect seen = face(*entry._tile_control);
+        for (const float side : {-0.45F, 0.45F}) {
+            SCOPED_TRACE(fmt::format("{} at {}", entry._tile_state->_tile_value, side));
+            const Vec2 finger = seen.center() + Vec2{seen._size.x * side, 0.0F};
+            driver().down(finger);
+            driver().move(finger - Vec2{0.0F, 20.0F});
+            EXPECT_TRUE(board().gestures().is_dragging(*entry._tile_control));
+            driver().up(finger - Vec2{0.0F, 20.0F});
+            driver().wait(1s);
+        }
+    }
+    // On the board a die has its full size again.
+    player().drag_to_cell(state()._board->_outside.front()._at, {1, 1});
+    driver().wait(1s);
+    expect_at_rest();
 }
 
 TEST_F(Drawer, WhatNoCellTakesSlidesBackToItsPlaceInTheDrawer) {

@@ -1,0 +1,37 @@
+#include "board/drawer/drawer_row.h"
+
+#include <algorithm>
+
+namespace tw {
+
+namespace {
+
+/// What rounding leaves over when the room was measured for exactly this row.
+constexpr float width_tolerance = 1e-3F;
+
+} // namespace
+
+DrawerRow DrawerRow::fit(int tiles, float room, float usual_gap, float least_gap) {
+    const auto count = static_cast<float>(std::max(tiles, 1));
+    const DrawerRow usual{._gap = usual_gap};
+    if (usual.width(tiles) <= room + width_tolerance) {
+        return usual;
+    }
+    // One gap more than tiles: the row has one at each end too.
+    const float gap = (room - count) / (count + 1.0F);
+    if (gap >= least_gap) {
+        return {._gap = gap};
+    }
+    const DrawerRow narrowest{._gap = least_gap};
+    return {._gap = least_gap, ._scale = std::max(room, 0.0F) / narrowest.width(tiles)};
+}
+
+float DrawerRow::width(int tiles) const {
+    return _scale * (_gap + (_gap + 1.0F) * static_cast<float>(tiles));
+}
+
+float DrawerRow::middle(int index) const {
+    return _scale * (_gap + 0.5F + (_gap + 1.0F) * static_cast<float>(index));
+}
+
+} // namespace tw
