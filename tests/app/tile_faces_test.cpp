@@ -37,19 +37,27 @@ struct Disc {
     float _radius = 0.0F;
 };
 
-/// Opaque pixels of a picture drawn by a sprite renderer, in the space of `space`.
-std::vector<Vec2> opaque_points(const Bitmap& picture, const SpriteRenderer& renderer, const Node& space) {
+/// Where the opaque pixels of a picture drawn by a sprite renderer lie in the world.
+std::vector<Vec3> opaque_points(const Bitmap& picture, const SpriteRenderer& renderer) {
     const Vec2 size = renderer.size();
-    std::vector<Vec2> points;
+    std::vector<Vec3> points;
     for (int row = 0; row < picture._size.y; ++row) {
         for (int column = 0; column < picture._size.x; ++column) {
             if (picture.pixel({column, row}).a < 0.5F) {
                 continue;
             }
             const Vec2 share = (Vec2{column, picture._size.y - 1 - row} + 0.5F) / Vec2{picture._size};
-            const Vec3 local{(share - 0.5F) * size, 0.0F};
-            points.push_back(Vec2{space.inverse_transform_point(renderer.node().transform_point(local))});
+            points.push_back(renderer.node().transform_point({(share - 0.5F) * size, 0.0F}));
         }
+    }
+    return points;
+}
+
+/// The same, in the space of `space`.
+std::vector<Vec2> opaque_points(const Bitmap& picture, const SpriteRenderer& renderer, const Node& space) {
+    std::vector<Vec2> points;
+    for (const Vec3 point : opaque_points(picture, renderer)) {
+        points.emplace_back(space.inverse_transform_point(point));
     }
     return points;
 }
@@ -113,21 +121,27 @@ float gap_between(const Disc& disc, const std::vector<Vec2>& points) {
     return gap;
 }
 
-/// Whether the disc lies within the outline of the points, which stand round a convex shape.
-bool is_inside(const Disc& disc, const std::vector<Vec2>& outline) {
-    constexpr int directions = 90;
-    for (int step = 0; step < directions; ++step) {
-        const float angle = glm::two_pi<float>() * static_cast<float>(step) / directions;
-        const Vec2 direction{std::cos(angle), std::sin(angle)};
-        float reach = std::numeric_limits<float>::lowest();
-        for (const Vec2 point : outline) {
-            reach = std::max(reach, glm::dot(point, direction));
-        }
-        if (glm::dot(disc._center, direction) + disc._radius > reach) {
-            return false;
+Rect bounds_of(const std::vector<Vec2>& points) {
+    Vec2 low{std::numeric_limits<float>::max()};
+    Vec2 high{std::numeric_limits<float>::lowest()};
+    for (const Vec2 point : points) {
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return {low, high - low};
+}
+
+/// The least gap between a mark and the face of its own tile or of any of the eight around it, each `pitch` away and
+/// seen as the tile's own face is.
+float gap_to_faces_around(const Disc& disc, float pitch, const std::function<float(const Disc&)>& gap_to_face) {
+    float gap = 1.0F;
+    for (int column = -1; column <= 1; ++column) {
+        for (int row = -1; row <= 1; ++row) {
+            const Vec2 neighbour = Vec2{column, row} * pitch;
+            gap = std::min(gap, gap_to_face({disc._center - neighbour, disc._radius}));
         }
     }
-    return true;
+    return gap;
 }
 
 /// Colour over colour, as the blend of the frames draws it.
@@ -224,7 +238,7 @@ protected:
     std::vector<TileControl*> _tiles;
 };
 
-TEST_F(TileFacesTest, TheMarkOfAWrongTileLiesOnItClearOfEveryFace) {
+TEST_F(TileFacesTest, TheMarkOfAWrongTileIsABadgeOnItClearOfEveryFace) {
     const Data themes = Data::load(ContentFolders::common().require("looks/tile_themes.json"));
     std::vector<Bitmap> group_pictures;
     for (const Data& style : themes["group_styles"].items()) {
@@ -244,6 +258,8 @@ TEST_F(TileFacesTest, TheMarkOfAWrongTileLiesOnItClearOfEveryFace) {
         enter_with_every_face(game);
         const TileParts& parts = _tiles.front()->parts();
         const Disc disc = disc_of(*_tiles.front());
+        const Node& first = tile({1, 1}).parts()._holder;
+        const float pitch = glm::length(Vec2{first.inverse_transform_point(tile({2, 1}).parts()._holder.position())});
         // By the sprites that the game draws them with, so that each piece is seen turned as the game turns it.
         std::map<const Sprite*, Bitmap> line_pictures;
         for (const auto& [shape, name] : themes["lines"].members()) {
@@ -257,7 +273,11 @@ TEST_F(TileFacesTest, TheMarkOfAWrongTileLiesOnItClearOfEveryFace) {
                 const Vec3 point = parts._mesh_renderer.node().transform_point(vertex._position);
                 outline.emplace_back(parts._holder.inverse_transform_point(point));
             }
-            EXPECT_TRUE(is_inside(disc, outline)) << game << ", shape " << shape;
+            // Its middle lies on its tile, so that it is that tile's and no neighbour's, and it is a quarter of the
+            // tile across or more.
+            const Rect tile_box = bounds_of(outline);
+            EXPECT_TRUE(tile_box.contains(disc._center)) << game << ", shape " << shape;
+            EXPECT_GE(2.0F * disc._radius, tile_box._size.x / 4.0F) << game << ", shape " << shape;
 
             for (const TileControl* tile : _tiles) {
                 const SpriteRenderer& face = tile->parts()._face_picture_sprite_renderer;
@@ -266,7 +286,9 @@ TEST_F(TileFacesTest, TheMarkOfAWrongTileLiesOnItClearOfEveryFace) {
                     continue;
                 }
                 ++line_pieces;
-                const float gap = gap_between(disc_of(*tile), opaque_points(line->second, face, tile->parts()._holder));
+                const std::vector<Vec2> piece = opaque_points(line->second, face, tile->parts()._holder);
+                const float gap = gap_to_faces_around(disc_of(*tile), pitch,
+                                                      [&piece](const Disc& mark) { return gap_between(mark, piece); });
                 EXPECT_GE(gap, least_gap)
                     << game << ", shape " << shape << ", " << tile->get_state_for_read_only()->_tile_value;
             }
@@ -274,11 +296,14 @@ TEST_F(TileFacesTest, TheMarkOfAWrongTileLiesOnItClearOfEveryFace) {
         for_each_option(ThemeChoice::font, [&](std::uint32_t font) {
             for_each_option(ThemeChoice::group_style, [&](std::uint32_t style) {
                 for (const TileControl* tile : _tiles) {
-                    const Disc mark = disc_of(*tile);
-                    float gap = 1.0F;
-                    for (const Rect& bounds : text_bounds_of(tile->parts())) {
-                        gap = std::min(gap, gap_between(mark, bounds));
-                    }
+                    const std::vector<Rect> glyphs = text_bounds_of(tile->parts());
+                    const float gap = gap_to_faces_around(disc_of(*tile), pitch, [&glyphs](const Disc& mark) {
+                        float least = 1.0F;
+                        for (const Rect& bounds : glyphs) {
+                            least = std::min(least, gap_between(mark, bounds));
+                        }
+                        return least;
+                    });
                     EXPECT_GE(gap, least_gap) << game << ", font " << font << ", group style " << style << ", "
                                               << tile->parts()._text_component.text();
                 }
@@ -286,8 +311,10 @@ TEST_F(TileFacesTest, TheMarkOfAWrongTileLiesOnItClearOfEveryFace) {
         });
         if (components()._tiles_appearance->is_offered(ThemeChoice::group_style)) {
             for (const Bitmap& picture : group_pictures) {
+                const std::vector<Vec2> face =
+                    opaque_points(picture, parts._face_picture_sprite_renderer, parts._holder);
                 const float gap =
-                    gap_between(disc, opaque_points(picture, parts._face_picture_sprite_renderer, parts._holder));
+                    gap_to_faces_around(disc, pitch, [&face](const Disc& mark) { return gap_between(mark, face); });
                 EXPECT_GE(gap, least_gap) << game;
             }
         }

@@ -22,6 +22,10 @@ constexpr float text_boldening = 0.012F;
 constexpr float outer_frame_size = 1.2F;
 /// Its ring runs along the rim of the tile, half on it and half on what lies around.
 constexpr float strike_mark_size = 1.1F;
+/// The inner frame is the mark of a wrong tile: a badge on the top right corner that stands over the tile's edge, as
+/// a badge does on an icon, so that it is large enough to read at a glance and still clear of every face.
+constexpr Vec2 mark_middle{0.44F, 0.44F};
+constexpr float mark_size = 0.27F;
 
 SpriteRenderer& add_frame(SceneContext& context, Node& parent, const std::string& kind, float size) {
     auto& frame = parent.create_child(kind).add<SpriteRenderer>(
@@ -79,7 +83,8 @@ Node& add_contact_shadow(Node& tile_root, Color color) {
 
 IndicationFrames& add_indication_frames(SceneContext& context, Node& parent) {
     Node& node = parent.create_child("Frames");
-    SpriteRenderer& inner = add_frame(context, node, "inner", 1.0F);
+    SpriteRenderer& inner = add_frame(context, node, "inner", mark_size);
+    inner.node().set_local_position({mark_middle, 0.0F});
     SpriteRenderer& outer = add_frame(context, node, "outer", outer_frame_size);
     return node.add<IndicationFrames>(inner, outer, context._scene.system<BoardLooks>()._material_blinking);
 }
