@@ -3,11 +3,14 @@
 #include "board/model/tile_state.h"
 #include "board/tiles/tile_control.h"
 #include "core/features/features.h"
+#include "driver/driver_state.h"
 #include "engine/data.h"
 #include "engine/glyphs/baked_font.h"
 #include "engine/glyphs/glyph_image.h"
 #include "engine/render/assets.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite.h"
@@ -331,12 +334,18 @@ TEST_F(TileFacesTest, TheMarkOfAWrongTileStandsOutOnEveryTileColour) {
     const Color tint = mark_of(**wrong).color();
     EXPECT_EQ(tint.with_alpha(1.0F), color_bad);
 
-    Color rim = rim_of(_mark) * tint;
-    rim.a = tint.a;
-    for (std::size_t palette = 0; palette < _looks._color_palettes.size(); ++palette) {
-        for (const Color tile : _looks._color_palettes[palette]._colors) {
-            EXPECT_GE(contrast_ratio(over(rim, tile), tile), least_contrast)
-                << "palette " << palette << ", " << tile.r << " " << tile.g << " " << tile.b;
+    // As it is drawn at the brightest and at the faintest point of its blink.
+    const float faintest = mark_of(**wrong).material()->get_float("_blink_floor");
+    ASSERT_GE(faintest, 0.5F);
+    for (const float strength : {1.0F, faintest}) {
+        Color rim = rim_of(_mark) * tint;
+        rim.a = tint.a * strength;
+        for (std::size_t palette = 0; palette < _looks._color_palettes.size(); ++palette) {
+            for (const Color tile : _looks._color_palettes[palette]._colors) {
+                EXPECT_GE(contrast_ratio(over(rim, tile), tile), least_contrast)
+                    << "strength " << strength << ", palette " << palette << ", " << tile.r << " " << tile.g << " "
+                    << tile.b;
+            }
         }
     }
 }
@@ -365,6 +374,48 @@ TEST_F(TileFacesTest, TheMarkOfATileThatABoosterWouldStrikeStandsOutOnEveryTileC
         }
     }
     EXPECT_GE(contrast_ratio(darkest, lightest), least_contrast) << "it has one colour";
+}
+
+TEST_F(TileFacesTest, TheMarkOfAWrongTileKeepsHalfItsStrengthAllThroughItsBlink) {
+    enter("numbers");
+    driver().wait(1s);
+    const auto wrong = std::ranges::find_if(board()._tiles_list, [](const TileControl* tile) {
+        return tile->can_indicate() && mark_of(*tile).is_enabled();
+    });
+    ASSERT_NE(wrong, board()._tiles_list.end());
+    SpriteRenderer& mark = (*wrong)->indication_frames().get_indication_sprite_renderer(IndicationType::inner);
+
+    // Where it is drawn on the screen, and how far each pixel there lies from the bare tile's colour.
+    const Camera& camera = *components()._main_camera;
+    const Scene& scene = driver().session().scene();
+    std::vector<IVec2> drawn;
+    for (const Vec3 point : opaque_points(_mark, mark)) {
+        drawn.emplace_back(glm::floor(flip_vertically(scene, Vec2{camera.world_to_screen(point)})));
+    }
+    const auto strength = [&drawn](const Bitmap& shot, const Bitmap& bare) {
+        float sum = 0.0F;
+        for (const IVec2 pixel : drawn) {
+            const Color change = shot.pixel(pixel) - bare.pixel(pixel);
+            sum += glm::length(Vec3{change.r, change.g, change.b});
+        }
+        return sum;
+    };
+
+    // Every quarter of a second through more than one whole blink.
+    std::vector<Bitmap> shots;
+    for (int step = 0; step < 14; ++step) {
+        shots.push_back(driver().shot());
+        driver().wait(0.25s);
+    }
+    mark.set_enabled(false);
+    const Bitmap bare = driver().shot();
+    std::vector<float> strengths;
+    for (const Bitmap& shot : shots) {
+        strengths.push_back(strength(shot, bare));
+    }
+    const auto [faintest, brightest] = std::ranges::minmax(strengths);
+    EXPECT_GT(brightest, 0.0F);
+    EXPECT_GE(faintest, brightest / 2.0F);
 }
 
 TEST_F(TileFacesTest, SignsShowAsPrintedWhileTheCellsKeepWhatTheLevelWrites) {

@@ -17,6 +17,10 @@ constexpr int multiple_blinks = 3;
 constexpr Seconds multiple_blink_duration = 0.8s;
 constexpr Seconds slow_blink_duration = 2s;
 constexpr Seconds resting_blink_duration = 3s;
+/// A blink without end marks what stays so until the board changes, and a glance at any moment must find it: it fades
+/// to no less than this share of its strength, at which a wrong tile's dot still stands out on every tile colour. A
+/// blink that ends fades out, and is gone.
+constexpr float endless_blink_floor = 0.7F;
 
 } // namespace
 
@@ -114,6 +118,7 @@ void IndicationFrames::blinking_material_set(SpriteRenderer& frame, const Blinki
     material.set_float("_blink_counter", counter);
     material.set_float("_start_time", now);
     material.set_float("_after_blink", blinking._is_lit_afterwards ? 1.0F : 0.0F);
+    material.set_float("_blink_floor", blinking._counter < 0 ? endless_blink_floor : 0.0F);
 
     // One frame more than the blinks take, so that the picture which stays shows their end.
     const float end = now + counter * blinking._seconds.count() + frame_seconds.count();
