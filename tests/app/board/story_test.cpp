@@ -168,7 +168,8 @@ TEST_F(Story, APageReachedByGoingBackLeadsOnToTheNext) {
 TEST_F(Story, TheBackButtonIsDisabledOnlyWhereNoPageComesBefore) {
     enter("story");
     const auto is_back_enabled = [this] {
-        const DriverState::Control* back = state().find_control("game/back");
+        const DriverState now = state();
+        const DriverState::Control* back = now.find_control("game/back");
         return back != nullptr && back->_is_enabled;
     };
     close_popups();
