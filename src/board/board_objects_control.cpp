@@ -128,10 +128,12 @@ void BoardObjectsControl::tile_logical_update_from_inside_to_outside(TileControl
     state->_tile_position = BoardLogicalState::_invalid_position_in_board;
     _outside_tiles_list.push_back({state, &tile_control});
     tile_control.adjust_for_outside_the_board();
+    tile_control.scale_outside_set(_arrangement->outside_list_scale());
 }
 
 void BoardObjectsControl::tile_logical_update_from_outside_to_inside(TileControl& tile_control, IVec2 position) {
     tile_control.adjust_for_inside_the_board();
+    tile_control.scale_outside_set(1.0F);
     _board_data.put(position, tile_control);
     outside_list_remove(tile_control);
 }

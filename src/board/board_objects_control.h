@@ -111,8 +111,9 @@ public:
     /// Counts one touch of the level.
     void slides_counter_increase() const;
 
-    /// The tile leaves its cell and joins the end of the outside list.
+    /// The tile leaves its cell and joins the end of the outside list, at the size that the list's tiles have.
     void tile_logical_update_from_inside_to_outside(TileControl& tile_control);
+    /// On the board the tile has its full size again.
     void tile_logical_update_from_outside_to_inside(TileControl& tile_control, IVec2 position);
     /// Takes the tile out of the outside list and out of the drawer, where it is in them.
     void outside_list_remove(TileControl& tile_control);

@@ -8,6 +8,8 @@
 #include "core/catalogue/level_file.h"
 #include "core/flow/gameplay_manager.h"
 #include "core/levels/levels_manager.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/camera.h"
 
 namespace tw {
 
@@ -69,6 +71,16 @@ void BoardTest::restart() const {
 
 TileControl& BoardTest::tile(IVec2 cell) const {
     return *Handle<TileControl>{board().board_data_tile_control_get(cell)};
+}
+
+Rect BoardTest::face(const TileControl& tile) const {
+    const Camera& camera = *components()._main_camera;
+    const Vec3 half = tile.node().local_scale() * 0.5F;
+    // The touch volume is as deep as the tile, whose own scale may be a flat tile's thickness many times over.
+    const Vec3 middle = tile.node().position() - Vec3{0.0F, 0.0F, half.z * tile.parts()._box_collider.size().z};
+    const Vec2 low{camera.world_to_screen(middle - Vec3{half.x, half.y, 0.0F})};
+    const Vec2 high{camera.world_to_screen(middle + Vec3{half.x, half.y, 0.0F})};
+    return {{low.x, static_cast<float>(board().scene().screen()._size.y) - high.y}, high - low};
 }
 
 std::string BoardTest::picture() const {

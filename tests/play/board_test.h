@@ -26,6 +26,8 @@ protected:
     [[nodiscard]] BoardObjectsControl& board() const { return *components()._board_objects_control; }
     [[nodiscard]] BoardPlayer player() const { return BoardPlayer{driver()}; }
     [[nodiscard]] TileControl& tile(IVec2 cell) const;
+    /// Where a tile's front face shows on the screen, from the top left.
+    [[nodiscard]] Rect face(const TileControl& tile) const;
     /// The cells inside the frame, as in "1 2 . / *3 4o 5".
     [[nodiscard]] std::string picture() const;
     [[nodiscard]] int touches() const { return state()._level->_touches; }

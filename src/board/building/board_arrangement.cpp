@@ -1,6 +1,7 @@
 #include "board/building/board_arrangement.h"
 
 #include "board/board_objects_control.h"
+#include "board/building/outside_list_packing.h"
 #include "board/drawer/toss_drawer.h"
 #include "board/gestures/board_gestures.h"
 #include "board/story/board_text.h"
@@ -105,38 +106,46 @@ void BoardArrangement::list_outside_tiles() {
 
 void BoardArrangement::lay_out_outside_list(Seconds slide_duration) {
     list_outside_tiles();
-    std::vector<Vec3> places = outside_list_places();
-    // The camera took in the lines that the list had when the board was built. Tiles that have left the board since
-    // may need another, which it must take in too.
-    if (!is_inside_window(places)) {
-        fit_camera();
-        position_story();
-        places = outside_list_places();
-    }
+    const ListLayout layout = outside_list_layout();
+    _outside_list_scale = layout._scale;
     const BoardGestures& gestures = _board.gestures();
-    for (std::size_t index = 0; index < places.size(); ++index) {
+    for (std::size_t index = 0; index < layout._places.size(); ++index) {
         TileControl& tile = *_listed_tiles[index];
+        // One that stands on the board keeps its size there, and takes the list's when it comes back.
+        if (tile.is_outside()) {
+            tile.scale_outside_set(layout._scale);
+        }
         // Where the finger holds the tile, it stays; its drop takes it to the new place.
         if (gestures.is_dragging(tile)) {
-            tile.position_in_outside_list_record(places[index]);
+            tile.position_in_outside_list_record(layout._places[index]);
         } else {
-            tile.position_in_outside_list_set(places[index], slide_duration);
+            tile.position_in_outside_list_set(layout._places[index], slide_duration);
         }
     }
 }
 
-std::vector<Vec3> BoardArrangement::outside_list_places() const {
+BoardArrangement::ListLayout BoardArrangement::outside_list_layout() const {
     const ScreenInfo& screen = *_board.components()._screen_info;
     const float width =
         screen.get_screen_size_in_world_units(screen.get_default_screen_distance_from_board_in_z_axis()).x;
     const float strip = width * drawer_strip_share();
     const int entries = static_cast<int>(_listed_tiles.size());
     // Under the board's middle, unless that would take the lines under the drawer's panel at the right edge.
-    std::vector<Vec3> places = outside_list_places(entries, width, 0.0F);
-    if (strip > 0.0F && meets_drawer_panel(places)) {
-        places = outside_list_places(entries, width, strip);
+    ListLayout layout = outside_list_layout(entries, width, 0.0F);
+    if (strip > 0.0F && meets_drawer_panel(layout)) {
+        layout = outside_list_layout(entries, width, strip);
     }
-    return places;
+    return layout;
+}
+
+/// The camera took in the lines that the list had at the build, and stays. Tiles that have left the board since may
+/// need more room than the window has below the board.
+BoardArrangement::ListLayout BoardArrangement::outside_list_layout(int entries, float width, float strip) const {
+    ListLayout usual{._places = outside_list_places(entries, width, strip)};
+    if (is_inside_window(usual)) {
+        return usual;
+    }
+    return packed_outside_list(entries, width, strip);
 }
 
 std::vector<Vec3> BoardArrangement::outside_list_places(int entries, float width, float strip) const {
@@ -162,38 +171,97 @@ std::vector<Vec3> BoardArrangement::outside_list_places(int entries, float width
     return places;
 }
 
+/// From the room kept free under the board down to the window's bottom edge, and across the window but for its strip,
+/// as far from the window's edges.
+BoardArrangement::ListLayout BoardArrangement::packed_outside_list(int entries, float width, float strip) const {
+    const Rect window = window_at_faces(strip / width);
+    const float top = _board._board_info._under_board_center_position_in_local.y;
+    const Vec2 room = Vec2{window._size.x - 2.0F * board_margin, top - window._min.y - board_margin} / tile_pitch;
+    const OutsideListPacking packing =
+        OutsideListPacking::fit(entries, room, OutsideListLines::margin / tile_pitch, least_gap_in_list());
+    ListLayout layout{._scale = packing.scale()};
+    layout._places.reserve(static_cast<std::size_t>(entries));
+    for (int line = 0; line < packing._lines; ++line) {
+        const int in_line = packing.tiles_in_line(entries, line);
+        const float left = window.center().x - packing._across.width(in_line) * tile_pitch * 0.5F;
+        const float y = top - packing._down.middle(line) * tile_pitch;
+        for (int column = 0; column < in_line; ++column) {
+            layout._places.emplace_back(left + packing._across.middle(column) * tile_pitch, y, 0.0F);
+        }
+    }
+    return layout;
+}
+
+/// The faces stand nearer the camera than the middles, so the window's edges are taken where they are: as far in
+/// front of the middles as the thickest tile of the list reaches.
+Rect BoardArrangement::window_at_faces(float strip_share) const {
+    const Camera& camera = *_board.components()._main_camera;
+    const Vec2 screen{_board.scene().screen()._size};
+    float half_thickness = 0.0F;
+    for (const Handle<TileControl>& tile : _listed_tiles) {
+        half_thickness = std::max(half_thickness, tile->get_real_half_size_z());
+    }
+    const float depth = camera.world_to_screen(shown_in_world({0.0F, 0.0F, -half_thickness})).z;
+    const auto under_board = [&](Vec2 point) {
+        return Vec2{_board.world_position_to_board_local(camera.screen_to_world({point, depth}))};
+    };
+    const Vec2 low = under_board({0.0F, 0.0F});
+    const Vec2 high = under_board({screen.x * (1.0F - strip_share), screen.y});
+    return {low, high - low};
+}
+
+/// A tile outside the board takes touches a little beyond its edges. With no narrower gaps, a finger on one tile's
+/// face never picks up its neighbour.
+float BoardArrangement::least_gap_in_list() const {
+    float reach = 0.0F;
+    for (const Handle<TileControl>& tile : _listed_tiles) {
+        const Vec3 collider = tile->tile_size()._collider_outside;
+        reach = std::max({reach, (collider.x - 1.0F) * 0.5F, (collider.y - 1.0F) * 0.5F});
+    }
+    return reach;
+}
+
 /// The panel stands in the bottom right corner at the canvas's scale, which is known before the canvas is laid out.
-bool BoardArrangement::meets_drawer_panel(const std::vector<Vec3>& places) const {
+bool BoardArrangement::meets_drawer_panel(const ListLayout& layout) const {
     const Components& components = _board.components();
     const Vec2 screen{_board.scene().screen()._size};
     const Vec2 scales = screen / ScreenInfo::_screen_default_size_in_pixels;
     const Vec2 size =
         components._toss_drawer->get_size_reserved_for_ui_in_default_pixels() * std::min(scales.x, scales.y);
     const Rect panel{{screen.x - size.x, 0.0F}, size};
-    return std::ranges::any_of(places,
-                               [&](Vec3 place) { return !tile_on_screen(place).intersection(panel).is_empty(); });
+    return std::ranges::any_of(layout._places, [&](Vec3 place) {
+        return !tile_on_screen(place, layout._scale).intersection(panel).is_empty();
+    });
 }
 
 /// The faces stand nearer the camera than the middles, so they are what must be inside.
-bool BoardArrangement::is_inside_window(const std::vector<Vec3>& places) const {
+bool BoardArrangement::is_inside_window(const ListLayout& layout) const {
     const Vec2 window{_board.scene().screen()._size};
     const Vec3 to_face{0.0F, 0.0F, -_board.max_tile_size().z * 0.5F};
-    return std::ranges::all_of(places, [&](Vec3 place) {
-        const Rect face = tile_on_screen(place + to_face);
+    return std::ranges::all_of(layout._places, [&](Vec3 place) {
+        const Rect face = tile_on_screen(place + to_face, layout._scale);
         return glm::all(glm::greaterThanEqual(face._min, Vec2{0.0F})) &&
                glm::all(glm::lessThanEqual(face.max(), window));
     });
 }
 
-Rect BoardArrangement::tile_on_screen(Vec3 place) const {
+Rect BoardArrangement::tile_on_screen(Vec3 place, float scale) const {
     const Camera& camera = *_board.components()._main_camera;
-    const Vec3 middle = _board.offset_in_board_to_world_position(place);
-    const Vec2 low{camera.world_to_screen(middle - Vec3{tile_half_pitch, tile_half_pitch, 0.0F})};
-    const Vec2 high{camera.world_to_screen(middle + Vec3{tile_half_pitch, tile_half_pitch, 0.0F})};
+    const Vec3 middle = shown_in_world(place);
+    const Vec3 half{Vec2{tile_half_pitch * scale}, 0.0F};
+    const Vec2 low{camera.world_to_screen(middle - half)};
+    const Vec2 high{camera.world_to_screen(middle + half)};
     return {glm::min(low, high), glm::abs(high - low)};
 }
 
-/// A narrower window would leave tiles beyond its edges, where nobody can pick them up.
+/// A hidden board stands behind the camera, where nothing shows in the window, and the list is laid out for when it
+/// shows again.
+Vec3 BoardArrangement::shown_in_world(Vec3 place) const {
+    return {Vec2{_board.offset_in_board_to_world_position(place)}, place.z};
+}
+
+/// The camera makes the fit of the build again for another window. A narrower one would leave tiles beyond its edges,
+/// where nobody can pick them up, and one with more room below the board lets a packed list stand looser.
 void BoardArrangement::on_screen_changed() {
     if (_board._board_info._is_valid) {
         position_story();

@@ -13,7 +13,9 @@ class LevelInfo;
 class TileControl;
 
 /// Centres a built board, has the camera fit it between the bars of the interface, and lays the outside list out in
-/// lines below it.
+/// lines below it. The camera fits the board and the list as they are built, and stays while the level is played, so
+/// that no tile moves from under a finger that aims at it; a list that outgrows the room left below the board packs
+/// its tiles more closely instead.
 class BoardArrangement {
 public:
     BoardArrangement(BoardObjectsControl& board, float align_vertical_from_top);
@@ -22,8 +24,16 @@ public:
     /// Gives a tile that is about to leave the board a place at the end of the outside list, unless it has one
     /// already, and lays the list out again. The tiles outside whose places move slide there over the given time.
     void outside_list_join(TileControl& tile_control, Seconds slide_duration);
+    /// The share of their size at which the tiles of the outside list stand there.
+    [[nodiscard]] float outside_list_scale() const { return _outside_list_scale; }
 
 private:
+    /// Where each tile of the outside list stands under the board, and the share of its size at which it stands.
+    struct ListLayout {
+        std::vector<Vec3> _places;
+        float _scale = 1.0F;
+    };
+
     [[nodiscard]] bool has_outside_list() const;
     void fit_camera() const;
     void position_story() const;
@@ -31,12 +41,21 @@ private:
     void list_outside_tiles();
     /// Tiles outside jump to their places unless given the time to slide there.
     void lay_out_outside_list(Seconds slide_duration = 0s);
-    [[nodiscard]] std::vector<Vec3> outside_list_places() const;
-    /// Where each tile of the outside list stands under the board, with the lines moved left by half the strip.
+    [[nodiscard]] ListLayout outside_list_layout() const;
+    /// With the lines moved left by half the strip.
+    [[nodiscard]] ListLayout outside_list_layout(int entries, float width, float strip) const;
+    /// The lines that the list has at the build, and keeps while they fit.
     [[nodiscard]] std::vector<Vec3> outside_list_places(int entries, float width, float strip) const;
-    [[nodiscard]] Rect tile_on_screen(Vec3 place) const;
-    [[nodiscard]] bool meets_drawer_panel(const std::vector<Vec3>& places) const;
-    [[nodiscard]] bool is_inside_window(const std::vector<Vec3>& places) const;
+    [[nodiscard]] ListLayout packed_outside_list(int entries, float width, float strip) const;
+    /// The window under the board holder, where the tiles' faces stand, without the share of its width at the right.
+    [[nodiscard]] Rect window_at_faces(float strip_share) const;
+    [[nodiscard]] float least_gap_in_list() const;
+    /// Of the face of a tile standing at the share of its size.
+    [[nodiscard]] Rect tile_on_screen(Vec3 place, float scale) const;
+    /// Where a point under the board holder stands in the world while the board shows.
+    [[nodiscard]] Vec3 shown_in_world(Vec3 place) const;
+    [[nodiscard]] bool meets_drawer_panel(const ListLayout& layout) const;
+    [[nodiscard]] bool is_inside_window(const ListLayout& layout) const;
     void on_screen_changed();
 
     BoardObjectsControl& _board;
@@ -44,6 +63,7 @@ private:
     BoardExtent _extent;
     /// The tiles that have a place in the lines, in their order. They keep it while they are on the board.
     std::vector<Handle<TileControl>> _listed_tiles;
+    float _outside_list_scale = 1.0F;
 };
 
 } // namespace tw

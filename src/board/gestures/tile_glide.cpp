@@ -164,6 +164,8 @@ void TileGlide::move_all_from_outside_into_empty_spaces_in_the_board() const {
         const Vec3 target = position_in_board_to_local_position(empty_cells[index]);
         const Vec3 halfway{Vec2{node.local_position() + target} * 0.5F, 0.0F};
         tile.tile_rotate_to_same({});
+        // A crowded outside list has smaller tiles than the board.
+        tile.scale_outside_tween(1.0F, closing_half_duration * 2);
         tween::sequence(node)
             .append(tween::move_local(node, halfway, closing_half_duration).ease(Ease::in_cubic))
             .append(tween::move_local(node, target, closing_half_duration).ease(Ease::out_cubic));

@@ -145,6 +145,8 @@ public:
     /// Where a crowded row outside the board has no room for the tile at its full size, it stands smaller there, and
     /// its motions end at that size. A new share takes effect at once.
     void scale_outside_set(float share);
+    /// The same over a time, for a tile on its way to where it stands at another size.
+    void scale_outside_tween(float share, Seconds duration);
     void tween_kill_any(bool is_complete);
 
 private:

@@ -118,6 +118,11 @@ void TileControl::scale_outside_set(float share) {
     }
 }
 
+void TileControl::scale_outside_tween(float share, Seconds duration) {
+    _scale_outside = share;
+    tween::scale(node(), _tile_size._scale * share, duration);
+}
+
 void TileControl::tween_kill_any(bool is_complete) {
     indication_frames().tween_kill_any(is_complete);
     // A die spins about its mesh, and the end of that spin releases its cell.

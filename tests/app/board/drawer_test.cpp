@@ -5,7 +5,6 @@
 #include "board/gestures/board_gestures.h"
 #include "board/model/tile_state.h"
 #include "engine/render/bitmap.h"
-#include "engine/render/camera.h"
 #include "play/board_test.h"
 #include "play/dice_player.h"
 #include "play/random_player.h"
@@ -43,16 +42,6 @@ protected:
         }
         press("game/booster_0");
         ASSERT_EQ(tiles(), 4U + static_cast<std::size_t>(lucky_dice));
-    }
-
-    /// Where a tile's front face shows on the screen, from the top left.
-    [[nodiscard]] Rect face(const TileControl& tile) const {
-        const Camera& camera = *components()._main_camera;
-        const Vec3 half = tile.node().local_scale() * 0.5F;
-        const Vec3 middle = tile.node().position() - Vec3{0.0F, 0.0F, half.z};
-        const Vec2 low{camera.world_to_screen(middle - Vec3{half.x, half.y, 0.0F})};
-        const Vec2 high{camera.world_to_screen(middle + Vec3{half.x, half.y, 0.0F})};
-        return {{low.x, static_cast<float>(board().scene().screen()._size.y) - high.y}, high - low};
     }
 
     /// The drawer's, left to right.
