@@ -12,11 +12,11 @@ constexpr float scale_tolerance = 1e-4F;
 
 /// Both ways at the size that the tighter of them allows, the other keeping the widest gaps that it has room for.
 OutsideListPacking at_common_size(int lines, int most_in_line, Vec2 room, float usual_gap, float least_gap) {
-    const float scale = std::min(DrawerRow::fit(most_in_line, room.x, usual_gap, least_gap)._scale,
-                                 DrawerRow::fit(lines, room.y, usual_gap, least_gap)._scale);
+    const float scale = std::min(TileRow::fit(most_in_line, room.x, usual_gap, least_gap)._scale,
+                                 TileRow::fit(lines, room.y, usual_gap, least_gap)._scale);
     OutsideListPacking packing{._lines = lines,
-                               ._across = DrawerRow::fit(most_in_line, room.x / scale, usual_gap, least_gap),
-                               ._down = DrawerRow::fit(lines, room.y / scale, usual_gap, least_gap)};
+                               ._across = TileRow::fit(most_in_line, room.x / scale, usual_gap, least_gap),
+                               ._down = TileRow::fit(lines, room.y / scale, usual_gap, least_gap)};
     const float common = scale * std::min(packing._across._scale, packing._down._scale);
     packing._across._scale = common;
     packing._down._scale = common;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/drawer/drawer_row.h"
+#include "board/building/tile_row.h"
 #include "engine/math.h"
 
 namespace tw {
@@ -12,9 +12,9 @@ namespace tw {
 struct OutsideListPacking {
     int _lines = 0;
     /// Along a line, from the left edge of its first gap. The gap at each end keeps a line clear of the room's sides.
-    DrawerRow _across;
+    TileRow _across;
     /// From the top edge of the gap above the first line.
-    DrawerRow _down;
+    TileRow _down;
 
     [[nodiscard]] static OutsideListPacking fit(int entries, Vec2 room, float usual_gap, float least_gap);
 

@@ -2,8 +2,8 @@
 
 #include "board/board_objects_control.h"
 #include "board/building/board_geometry.h"
+#include "board/building/tile_row.h"
 #include "board/drawer/boosters.h"
-#include "board/drawer/drawer_row.h"
 #include "board/gestures/board_gestures.h"
 #include "board/model/board_logical_state.h"
 #include "board/model/die_int_value.h"
@@ -233,8 +233,8 @@ TileControl& TossDrawer::reface(TileControl& die, const TileStatePtr& state) {
     return die;
 }
 
-DrawerRow TossDrawer::row_in_window(int drawer_items_amount) const {
-    return DrawerRow::fit(drawer_items_amount, room_in_window(), drawer_tile_margin_normalized, least_gap());
+TileRow TossDrawer::row_in_window(int drawer_items_amount) const {
+    return TileRow::fit(drawer_items_amount, room_in_window(), drawer_tile_margin_normalized, least_gap());
 }
 
 /// The faces stand nearer the camera than the middles, so the room is measured where they are, as much on either side
@@ -267,7 +267,7 @@ Vec3 TossDrawer::row_middle() const {
             _definition.drawer_z_axis_position};
 }
 
-Vec3 TossDrawer::index_in_drawer_to_local_position(const DrawerRow& row, int index_in_drawer,
+Vec3 TossDrawer::index_in_drawer_to_local_position(const TileRow& row, int index_in_drawer,
                                                    int drawer_items_amount) const {
     const Vec3 middle = row_middle();
     const float left = middle.x - row.width(drawer_items_amount) * tile_pitch * 0.5F;
@@ -279,7 +279,7 @@ Vec3 TossDrawer::index_in_drawer_to_local_position(int index_in_drawer, int draw
 }
 
 void TossDrawer::arrange_drawer(bool is_announced) const {
-    const DrawerRow row = row_in_window(drawer_size());
+    const TileRow row = row_in_window(drawer_size());
     const BoardGestures& gestures = _board_objects_control->gestures();
     for (int index = 0; index < drawer_size(); ++index) {
         TileControl& tile = *_tile_from_toss_list[index];

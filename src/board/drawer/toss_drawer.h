@@ -16,7 +16,7 @@ class MaterialSwitcher;
 class RectTransform;
 class TileControl;
 struct Components;
-struct DrawerRow;
+struct TileRow;
 
 struct BoosterButtonData {
     BoosterType _type = BoosterType::not_defined;
@@ -82,12 +82,12 @@ private:
     TileControl& add_tile(const TileStatePtr& state);
     TileControl& reface(TileControl& die, const TileStatePtr& state);
     /// The tiles keep to the width that the window shows, which a crowded drawer may exceed at their usual gaps.
-    [[nodiscard]] DrawerRow row_in_window(int drawer_items_amount) const;
+    [[nodiscard]] TileRow row_in_window(int drawer_items_amount) const;
     /// In tile pitches.
     [[nodiscard]] float room_in_window() const;
     [[nodiscard]] float least_gap() const;
     [[nodiscard]] Vec3 row_middle() const;
-    [[nodiscard]] Vec3 index_in_drawer_to_local_position(const DrawerRow& row, int index_in_drawer,
+    [[nodiscard]] Vec3 index_in_drawer_to_local_position(const TileRow& row, int index_in_drawer,
                                                          int drawer_items_amount) const;
     [[nodiscard]] Vec3 index_in_drawer_to_local_position(int index_in_drawer, int drawer_items_amount) const;
     void arrange_drawer(bool is_announced) const;

@@ -1,4 +1,4 @@
-#include "board/drawer/drawer_row.h"
+#include "board/building/tile_row.h"
 
 #include <algorithm>
 
@@ -11,9 +11,9 @@ constexpr float width_tolerance = 1e-3F;
 
 } // namespace
 
-DrawerRow DrawerRow::fit(int tiles, float room, float usual_gap, float least_gap) {
+TileRow TileRow::fit(int tiles, float room, float usual_gap, float least_gap) {
     const auto count = static_cast<float>(std::max(tiles, 1));
-    const DrawerRow usual{._gap = usual_gap};
+    const TileRow usual{._gap = usual_gap};
     if (usual.width(tiles) <= room + width_tolerance) {
         return usual;
     }
@@ -22,15 +22,15 @@ DrawerRow DrawerRow::fit(int tiles, float room, float usual_gap, float least_gap
     if (gap >= least_gap) {
         return {._gap = gap};
     }
-    const DrawerRow narrowest{._gap = least_gap};
+    const TileRow narrowest{._gap = least_gap};
     return {._gap = least_gap, ._scale = std::max(room, 0.0F) / narrowest.width(tiles)};
 }
 
-float DrawerRow::width(int tiles) const {
+float TileRow::width(int tiles) const {
     return _scale * (_gap + (_gap + 1.0F) * static_cast<float>(tiles));
 }
 
-float DrawerRow::middle(int index) const {
+float TileRow::middle(int index) const {
     return _scale * (_gap + 0.5F + (_gap + 1.0F) * static_cast<float>(index));
 }
 
