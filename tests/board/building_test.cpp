@@ -1,6 +1,8 @@
 #include "board/building/board_geometry.h"
 #include "board/building/border_piece.h"
 #include "board/building/crossword_identifiers.h"
+#include "board/building/outside_list_packing.h"
+#include "board/building/tile_row.h"
 #include "board/rules/puzzle.h"
 #include "board/tiles/line_picture.h"
 #include "core/catalogue/level_file.h"
@@ -45,6 +47,28 @@ TEST(BoardGeometry, AnOutsideLineHoldsAtLeastOneTile) {
     const OutsideListLines cramped = calculate_outside_list_sizes(2, 1.0F);
     EXPECT_EQ(cramped._tiles_in_max_line, 1);
     expect_near(cramped._size, {2.16F, 5.94F});
+}
+
+TEST(TileRow, TheGapsNarrowFirstThenTheTilesShrinkButNeverToNothing) {
+    struct Case {
+        float _room;
+        float _gap;
+        float _scale;
+    };
+    // Four tiles, with usual gaps of 0.5 and touch areas that need 0.25.
+    for (const auto& [room, gap, scale] : std::initializer_list<Case>{{7.0F, 0.5F, 1.0F},
+                                                                      {6.0F, 0.4F, 1.0F},
+                                                                      {5.25F, 0.25F, 1.0F},
+                                                                      {2.625F, 0.25F, 0.5F},
+                                                                      {0.0F, 0.25F, TileRow::least_scale},
+                                                                      {-3.0F, 0.25F, TileRow::least_scale}}) {
+        SCOPED_TRACE(room);
+        const TileRow row = TileRow::fit(4, room, 0.5F, 0.25F);
+        EXPECT_NEAR(row._gap, gap, 1e-5F);
+        EXPECT_NEAR(row._scale, scale, 1e-5F);
+        EXPECT_TRUE(scale == TileRow::least_scale || row.width(4) <= room + 1e-3F);
+    }
+    EXPECT_EQ(OutsideListPacking::fit(12, Vec2{0.0F}, 0.1F, 0.05F).scale(), TileRow::least_scale);
 }
 
 TEST(BorderPiece, ItCoversThePartOfItsCellThatFacesThePlayingArea) {

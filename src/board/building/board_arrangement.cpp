@@ -2,6 +2,7 @@
 
 #include "board/board_objects_control.h"
 #include "board/building/outside_list_packing.h"
+#include "board/building/room_outside.h"
 #include "board/drawer/toss_drawer.h"
 #include "board/gestures/board_gestures.h"
 #include "board/story/board_text.h"
@@ -108,6 +109,7 @@ void BoardArrangement::lay_out_outside_list(Seconds slide_duration) {
     list_outside_tiles();
     const ListLayout layout = outside_list_layout();
     _outside_list_scale = layout._scale;
+    part_touch_areas(_listed_tiles, layout._gaps);
     const BoardGestures& gestures = _board.gestures();
     for (std::size_t index = 0; index < layout._places.size(); ++index) {
         TileControl& tile = *_listed_tiles[index];
@@ -174,12 +176,13 @@ std::vector<Vec3> BoardArrangement::outside_list_places(int entries, float width
 /// From the room kept free under the board down to the window's bottom edge, and across the window but for its strip,
 /// as far from the window's edges.
 BoardArrangement::ListLayout BoardArrangement::packed_outside_list(int entries, float width, float strip) const {
-    const Rect window = window_at_faces(strip / width);
+    const RoomOutside outside{_board, _listed_tiles};
+    const Rect window = outside.window_at_faces(0.0F, strip / width);
     const float top = _board._board_info._under_board_center_position_in_local.y;
     const Vec2 room = Vec2{window._size.x - 2.0F * board_margin, top - window._min.y - board_margin} / tile_pitch;
     const OutsideListPacking packing =
-        OutsideListPacking::fit(entries, room, OutsideListLines::margin / tile_pitch, least_gap_in_list());
-    ListLayout layout{._scale = packing.scale()};
+        OutsideListPacking::fit(entries, room, OutsideListLines::margin / tile_pitch, outside.least_gap());
+    ListLayout layout{._scale = packing.scale(), ._gaps = {packing._across._gap, packing._down._gap}};
     layout._places.reserve(static_cast<std::size_t>(entries));
     for (int line = 0; line < packing._lines; ++line) {
         const int in_line = packing.tiles_in_line(entries, line);
@@ -190,35 +193,6 @@ BoardArrangement::ListLayout BoardArrangement::packed_outside_list(int entries, 
         }
     }
     return layout;
-}
-
-/// The faces stand nearer the camera than the middles, so the window's edges are taken where they are: as far in
-/// front of the middles as the thickest tile of the list reaches.
-Rect BoardArrangement::window_at_faces(float strip_share) const {
-    const Camera& camera = *_board.components()._main_camera;
-    const Vec2 screen{_board.scene().screen()._size};
-    float half_thickness = 0.0F;
-    for (const Handle<TileControl>& tile : _listed_tiles) {
-        half_thickness = std::max(half_thickness, tile->get_real_half_size_z());
-    }
-    const float depth = camera.world_to_screen(shown_in_world({0.0F, 0.0F, -half_thickness})).z;
-    const auto under_board = [&](Vec2 point) {
-        return Vec2{_board.world_position_to_board_local(camera.screen_to_world({point, depth}))};
-    };
-    const Vec2 low = under_board({0.0F, 0.0F});
-    const Vec2 high = under_board({screen.x * (1.0F - strip_share), screen.y});
-    return {low, high - low};
-}
-
-/// A tile outside the board takes touches a little beyond its edges. With no narrower gaps, a finger on one tile's
-/// face never picks up its neighbour.
-float BoardArrangement::least_gap_in_list() const {
-    float reach = 0.0F;
-    for (const Handle<TileControl>& tile : _listed_tiles) {
-        const Vec3 collider = tile->tile_size()._collider_outside;
-        reach = std::max({reach, (collider.x - 1.0F) * 0.5F, (collider.y - 1.0F) * 0.5F});
-    }
-    return reach;
 }
 
 /// The panel stands in the bottom right corner at the canvas's scale, which is known before the canvas is laid out.
@@ -247,17 +221,11 @@ bool BoardArrangement::is_inside_window(const ListLayout& layout) const {
 
 Rect BoardArrangement::tile_on_screen(Vec3 place, float scale) const {
     const Camera& camera = *_board.components()._main_camera;
-    const Vec3 middle = shown_in_world(place);
+    const Vec3 middle = RoomOutside{_board, _listed_tiles}.shown_in_world(place);
     const Vec3 half{Vec2{tile_half_pitch * scale}, 0.0F};
     const Vec2 low{camera.world_to_screen(middle - half)};
     const Vec2 high{camera.world_to_screen(middle + half)};
     return {glm::min(low, high), glm::abs(high - low)};
-}
-
-/// A hidden board stands behind the camera, where nothing shows in the window, and the list is laid out for when it
-/// shows again.
-Vec3 BoardArrangement::shown_in_world(Vec3 place) const {
-    return {Vec2{_board.offset_in_board_to_world_position(place)}, place.z};
 }
 
 /// The camera makes the fit of the build again for another window. A narrower one would leave tiles beyond its edges,

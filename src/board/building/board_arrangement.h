@@ -28,10 +28,12 @@ public:
     [[nodiscard]] float outside_list_scale() const { return _outside_list_scale; }
 
 private:
-    /// Where each tile of the outside list stands under the board, and the share of its size at which it stands.
+    /// Where each tile of the outside list stands under the board, the share of its size at which it stands, and the
+    /// gaps along the lines and between them, in pitches of a tile at that size.
     struct ListLayout {
         std::vector<Vec3> _places;
         float _scale = 1.0F;
+        Vec2 _gaps{OutsideListLines::margin / tile_pitch};
     };
 
     [[nodiscard]] bool has_outside_list() const;
@@ -47,13 +49,8 @@ private:
     /// The lines that the list has at the build, and keeps while they fit.
     [[nodiscard]] std::vector<Vec3> outside_list_places(int entries, float width, float strip) const;
     [[nodiscard]] ListLayout packed_outside_list(int entries, float width, float strip) const;
-    /// The window under the board holder, where the tiles' faces stand, without the share of its width at the right.
-    [[nodiscard]] Rect window_at_faces(float strip_share) const;
-    [[nodiscard]] float least_gap_in_list() const;
     /// Of the face of a tile standing at the share of its size.
     [[nodiscard]] Rect tile_on_screen(Vec3 place, float scale) const;
-    /// Where a point under the board holder stands in the world while the board shows.
-    [[nodiscard]] Vec3 shown_in_world(Vec3 place) const;
     [[nodiscard]] bool meets_drawer_panel(const ListLayout& layout) const;
     [[nodiscard]] bool is_inside_window(const ListLayout& layout) const;
     void on_screen_changed();

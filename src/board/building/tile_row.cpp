@@ -23,7 +23,7 @@ TileRow TileRow::fit(int tiles, float room, float usual_gap, float least_gap) {
         return {._gap = gap};
     }
     const TileRow narrowest{._gap = least_gap};
-    return {._gap = least_gap, ._scale = std::max(room, 0.0F) / narrowest.width(tiles)};
+    return {._gap = least_gap, ._scale = std::max(room / narrowest.width(tiles), least_scale)};
 }
 
 float TileRow::width(int tiles) const {

@@ -7,6 +7,10 @@ namespace tw {
 /// not fit even then has smaller tiles. Widths and gaps are in tile pitches: of a tile at its own size, and for the
 /// gap, of a tile at its size in the row.
 struct TileRow {
+    /// The smallest share of their size at which the tiles stand, however little room the row has, since smaller faces
+    /// could be neither read nor picked up. A row with less room than that runs past it.
+    static constexpr float least_scale = 0.25F;
+
     float _gap = 0.0F;
     /// The share of its own size at which each tile stands.
     float _scale = 1.0F;

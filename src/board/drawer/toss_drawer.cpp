@@ -2,6 +2,7 @@
 
 #include "board/board_objects_control.h"
 #include "board/building/board_geometry.h"
+#include "board/building/room_outside.h"
 #include "board/building/tile_row.h"
 #include "board/drawer/boosters.h"
 #include "board/gestures/board_gestures.h"
@@ -14,8 +15,6 @@
 #include "core/features/features.h"
 #include "core/flow/gameplay_control_interface.h"
 #include "core/levels/levels_manager.h"
-#include "engine/physics/box_collider.h"
-#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/button.h"
@@ -23,6 +22,7 @@
 #include "services/analytics/analytics_manager.h"
 
 #include <algorithm>
+#include <limits>
 #include <ranges>
 
 namespace tw {
@@ -233,32 +233,13 @@ TileControl& TossDrawer::reface(TileControl& die, const TileStatePtr& state) {
     return die;
 }
 
+/// As much on either side of the row's middle, in tile pitches.
 TileRow TossDrawer::row_in_window(int drawer_items_amount) const {
-    return TileRow::fit(drawer_items_amount, room_in_window(), drawer_tile_margin_normalized, least_gap());
-}
-
-/// The faces stand nearer the camera than the middles, so the room is measured where they are, as much on either side
-/// of the row's middle.
-float TossDrawer::room_in_window() const {
-    const BoardObjectsControl& board = *_board_objects_control;
-    const Camera& camera = *_components._main_camera;
-    const Vec3 middle = row_middle() - Vec3{0.0F, 0.0F, board.max_tile_size().z * 0.5F};
-    const Vec3 on_screen = camera.world_to_screen(board.offset_in_board_to_world_position(middle));
-    const float screen_width = Vec2{scene().screen()._size}.x;
-    const auto local_x = [&](float screen_x) {
-        return board.world_position_to_board_local(camera.screen_to_world({screen_x, on_screen.y, on_screen.z})).x;
-    };
-    return 2.0F * std::min(middle.x - local_x(0.0F), local_x(screen_width) - middle.x) / tile_pitch;
-}
-
-/// A tile outside the board takes touches a little beyond its edges. With no narrower gaps, a finger on one tile's
-/// face never picks up its neighbour.
-float TossDrawer::least_gap() const {
-    float reach = 0.0F;
-    for (const Handle<TileControl>& tile : _tile_from_toss_list) {
-        reach = std::max(reach, (tile->parts()._box_collider.size().x - 1.0F) * 0.5F);
-    }
-    return reach;
+    const RoomOutside outside{*_board_objects_control, _tile_from_toss_list};
+    const Vec3 middle = row_middle();
+    const Rect window = outside.window_at_faces(middle.z);
+    const float room = 2.0F * std::min(middle.x - window._min.x, window.max().x - middle.x) / tile_pitch;
+    return TileRow::fit(drawer_items_amount, room, drawer_tile_margin_normalized, outside.least_gap());
 }
 
 Vec3 TossDrawer::row_middle() const {
@@ -280,6 +261,8 @@ Vec3 TossDrawer::index_in_drawer_to_local_position(int index_in_drawer, int draw
 
 void TossDrawer::arrange_drawer(bool is_announced) const {
     const TileRow row = row_in_window(drawer_size());
+    // A single line, with nothing above or below it near enough to be reached.
+    part_touch_areas(_tile_from_toss_list, {row._gap, std::numeric_limits<float>::infinity()});
     const BoardGestures& gestures = _board_objects_control->gestures();
     for (int index = 0; index < drawer_size(); ++index) {
         TileControl& tile = *_tile_from_toss_list[index];

@@ -83,9 +83,6 @@ private:
     TileControl& reface(TileControl& die, const TileStatePtr& state);
     /// The tiles keep to the width that the window shows, which a crowded drawer may exceed at their usual gaps.
     [[nodiscard]] TileRow row_in_window(int drawer_items_amount) const;
-    /// In tile pitches.
-    [[nodiscard]] float room_in_window() const;
-    [[nodiscard]] float least_gap() const;
     [[nodiscard]] Vec3 row_middle() const;
     [[nodiscard]] Vec3 index_in_drawer_to_local_position(const TileRow& row, int index_in_drawer,
                                                          int drawer_items_amount) const;

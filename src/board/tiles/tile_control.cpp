@@ -50,7 +50,7 @@ void TileControl::init(BoardObjectsControl& board_objects_control, std::uint32_t
     _default_color =
         prize_color_of(*_tile_state, board_objects_control.components()).value_or(get_current_color_by_identifier());
 
-    collider_scale(is_outside() ? _tile_size._collider_outside : _tile_size._collider_inside);
+    collider_scale(is_outside() ? collider_outside() : _tile_size._collider_inside);
     // A border piece does not fill its cell, and a whole cell's collider would take the touches of the tiles beside it.
     _parts._box_collider.set_enabled(!is_border());
     const float face_z = _parts._box_collider.size().z * frames_depth_share;
@@ -183,6 +183,18 @@ void TileControl::collider_scale(Vec3 size) const {
     if (!_is_use_custom_collider) {
         _parts._box_collider.set_size(size);
     }
+}
+
+void TileControl::touch_reach_outside_limit(Vec2 reach) {
+    _touch_reach_outside_most = reach;
+    if (is_outside()) {
+        adjust_for_outside_the_board();
+    }
+}
+
+Vec3 TileControl::collider_outside() const {
+    const Vec3 usual = _tile_size._collider_outside;
+    return {glm::min(Vec2{usual}, 1.0F + 2.0F * _touch_reach_outside_most), usual.z};
 }
 
 float TileControl::get_real_half_size_z() const {

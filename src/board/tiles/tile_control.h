@@ -12,6 +12,7 @@
 #include "presentation/appearance/tile_look_identifier.h"
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -117,8 +118,12 @@ public:
     /// to the new one, and `on_arrived` waits for that.
     void glide_to_position_in_outside_list(Seconds duration, Callback on_arrived);
     [[nodiscard]] std::optional<Vec3> position_in_outside_list() const { return _position_in_outside_list; }
-    void adjust_for_outside_the_board() const { collider_scale(_tile_size._collider_outside); }
+    void adjust_for_outside_the_board() const { collider_scale(collider_outside()); }
     void adjust_for_inside_the_board() const { collider_scale(_tile_size._collider_inside); }
+    /// In a row outside the board whose gaps are narrower than two touch areas' reach, the touch area reaches only so
+    /// far beyond each edge, in shares of the tile's size, and so meets its neighbour's halfway. Infinite for as far
+    /// as its size class has it. A tile outside takes it at once.
+    void touch_reach_outside_limit(Vec2 reach);
     [[nodiscard]] const TileSize& tile_size() const { return _tile_size; }
     [[nodiscard]] float get_real_half_size_z() const;
     /// A point of the plane of the faces, raised by `level` thicknesses of a tile toward the camera.
@@ -157,6 +162,7 @@ private:
     [[nodiscard]] bool accepts_touches() const;
     [[nodiscard]] TilesAppearance& appearance() const;
     void collider_scale(Vec3 size) const;
+    [[nodiscard]] Vec3 collider_outside() const;
     /// A motion that is already under way stops where it is, and hands on what waited for its end.
     void move_to_position_in_outside_list(Seconds duration, Motion motion, Callback on_arrived);
 
@@ -178,6 +184,7 @@ private:
     std::uint32_t _unique_id = 0;
     TileSize _tile_size;
     float _scale_outside = 1.0F;
+    Vec2 _touch_reach_outside_most{std::numeric_limits<float>::infinity()};
     TileMeshType _tile_mesh_type = TileMeshType::None;
     DiceMeshType _dice_mesh_type = DiceMeshType::None;
     TileLookIdentifier _tile_last_look_identifier;

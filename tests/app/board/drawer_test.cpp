@@ -173,6 +173,92 @@ TEST_F(Drawer, EachTileOfACrowdedDrawerIsPickedUpRightToItsEdges) {
     expect_at_rest();
 }
 
+/// Under the settings, and under the map between two battles, the board is hidden while the window changes.
+TEST_F(Drawer, AWindowResizedWhileTheBoardIsHiddenFindsTheDrawerWholeInsideItAndPressable) {
+    struct Case {
+        std::string_view _game;
+        std::string_view _hidden_by;
+        IVec2 _window;
+    };
+    const std::vector<Case> cases{
+        {"sevens", "game/settings", {480, 900}},     {"sevens", "game/settings", {270, 480}},
+        {"dice-duel", "game/settings", {540, 1170}}, {"conquest", "game/settings", {600, 1000}},
+        {"conquest", "game/map", {500, 960}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(fmt::format("{}, {}, {}x{}", test._game, test._hidden_by, test._window.x, test._window.y));
+        launch(std::string{test._game});
+        close_popups();
+        const auto begin_battle = [this] {
+            if (state()._window != "map") {
+                press("main/map");
+            }
+            close_popups();
+            const DriverState::Location rival = state()._map->at(1);
+            driver().tap(rival._at);
+            driver().step(2);
+            press("map/attack");
+            close_popups();
+        };
+        test._game == "conquest" ? begin_battle() : press("main/play_0");
+        close_popups();
+        driver().wait(3s);
+
+        press(test._hidden_by);
+        board().scene().set_screen({._size = test._window});
+        driver().step(3);
+        test._hidden_by == "game/map" ? begin_battle() : press("settings/back");
+        driver().wait(3s);
+
+        ASSERT_EQ(tiles(), 3U);
+        for (const TileData& entry : std::vector<TileData>{board()._outside_tiles_list}) {
+            const Rect seen = face(*entry._tile_control);
+            EXPECT_GT(seen._size.x, static_cast<float>(test._window.x) / 10.0F);
+            EXPECT_GE(seen._min.x, 0.0F);
+            EXPECT_LE(seen.max().x, static_cast<float>(test._window.x));
+            EXPECT_LE(seen.max().y, static_cast<float>(test._window.y));
+            driver().down(seen.center());
+            driver().move(seen.center() - Vec2{0.0F, 20.0F});
+            EXPECT_TRUE(board().gestures().is_dragging(*entry._tile_control));
+            driver().up(seen.center() - Vec2{0.0F, 20.0F});
+            driver().wait(1s);
+        }
+        EXPECT_FALSE(is_enabled("game/toss"));
+        quit();
+        std::filesystem::remove_all(_data_folder.path());
+    }
+}
+
+/// A press lifts the tile nearest to it, however closely a crowded drawer has had to stand its tiles: the touch areas
+/// part halfway between each two.
+TEST_F(Drawer, APressBetweenTwoTilesOfACrowdedDrawerLiftsTheNearerOne) {
+    for (const IVec2 window : {IVec2{540, 960}, IVec2{270, 480}}) {
+        SCOPED_TRACE(window.x);
+        fill_drawer(window, "| . . . . . |\n| . . . . . |\n| . . . . . |", 1);
+        std::vector<const TileControl*> row;
+        for (const TileData& entry : board()._outside_tiles_list) {
+            row.push_back(entry._tile_control.get());
+        }
+        std::ranges::sort(row, {}, [this](const TileControl* tile) { return face(*tile)._min.x; });
+        for (std::size_t index = 1; index < row.size(); ++index) {
+            const Rect left = face(*row[index - 1]);
+            const Rect right = face(*row[index]);
+            const Vec2 halfway{(left.max().x + right._min.x) * 0.5F, right.center().y};
+            for (const float side : {-8.0F, -2.0F, 2.0F, 8.0F}) {
+                SCOPED_TRACE(fmt::format("between {} and {}, {} px", index - 1, index, side));
+                const Vec2 finger = halfway + Vec2{side, 0.0F};
+                driver().down(finger);
+                driver().move(finger - Vec2{0.0F, 20.0F});
+                EXPECT_TRUE(board().gestures().is_dragging(side < 0.0F ? *row[index - 1] : *row[index]));
+                driver().up(finger - Vec2{0.0F, 20.0F});
+                driver().wait(1s);
+            }
+        }
+        quit();
+        std::filesystem::remove_all(_data_folder.path());
+    }
+}
+
 TEST_F(Drawer, WhatNoCellTakesSlidesBackToItsPlaceInTheDrawer) {
     // A hammer over an empty board has nothing to hit.
     press("game/booster_0");
