@@ -24,6 +24,9 @@ constexpr float battle_won_score_factor = 1.3F;
 constexpr Seconds approved_blink_duration = 2s;
 constexpr Seconds not_approved_blink_duration = 3s;
 constexpr int blink_without_end = -1;
+/// A wrong tile's badge stays until the board changes, and a glance at any moment must find it: it fades to no less
+/// than this share of its strength, at which it still stands out on every tile colour.
+constexpr float not_approved_blink_faintest = 0.7F;
 
 } // namespace
 
@@ -100,7 +103,7 @@ void BoardFeedback::update_solution_indication_after_verification() {
                                                    approved_blink_duration);
         } else {
             TilesAppearance::tile_indication_blink(tile, IndicationType::inner, true, color_bad, blink_without_end,
-                                                   not_approved_blink_duration);
+                                                   not_approved_blink_duration, not_approved_blink_faintest);
             _last_tiles_not_approved_list.push_back(position);
         }
     }

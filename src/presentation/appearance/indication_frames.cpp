@@ -17,10 +17,6 @@ constexpr int multiple_blinks = 3;
 constexpr Seconds multiple_blink_duration = 0.8s;
 constexpr Seconds slow_blink_duration = 2s;
 constexpr Seconds resting_blink_duration = 3s;
-/// A blink without end marks what stays so until the board changes, and a glance at any moment must find it: it fades
-/// to no less than this share of its strength, at which a wrong tile's dot still stands out on every tile colour. A
-/// blink that ends fades out, and is gone.
-constexpr float endless_blink_floor = 0.7F;
 
 } // namespace
 
@@ -63,13 +59,14 @@ void IndicationFrames::indication_enable(IndicationType indication_type, bool is
 }
 
 void IndicationFrames::indication_blink(IndicationType indication_type, bool is_enable, Color color_to_blink,
-                                        int blink_times, Seconds duration) {
+                                        int blink_times, Seconds duration, float faintest) {
     if (!_is_allow_indications) {
         return;
     }
     SpriteRenderer& frame = get_indication_sprite_renderer(indication_type);
     if (_use_blinking_material) {
-        blinking_material_set(frame, {._is_on = is_enable, ._seconds = duration, ._counter = blink_times});
+        blinking_material_set(
+            frame, {._is_on = is_enable, ._seconds = duration, ._counter = blink_times, ._faintest = faintest});
         frame.set_color(color_to_blink.with_alpha(blink_alpha));
         return;
     }
@@ -118,7 +115,7 @@ void IndicationFrames::blinking_material_set(SpriteRenderer& frame, const Blinki
     material.set_float("_blink_counter", counter);
     material.set_float("_start_time", now);
     material.set_float("_after_blink", blinking._is_lit_afterwards ? 1.0F : 0.0F);
-    material.set_float("_blink_floor", blinking._counter < 0 ? endless_blink_floor : 0.0F);
+    material.set_float("_blink_floor", blinking._counter < 0 ? blinking._faintest : 0.0F);
 
     // One frame more than the blinks take, so that the picture which stays shows their end.
     const float end = now + counter * blinking._seconds.count() + frame_seconds.count();

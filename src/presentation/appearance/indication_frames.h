@@ -26,9 +26,10 @@ public:
     void position(float face_z);
 
     void indication_enable(IndicationType indication_type, bool is_enable, Color color);
-    /// `blink_times` fades of `duration` each; -1 blinks without end.
+    /// `blink_times` fades of `duration` each; -1 blinks without end. One without end fades to no less than the
+    /// `faintest` share of its strength, where its shader can hold it there; one that ends fades out.
     void indication_blink(IndicationType indication_type, bool is_enable, Color color_to_blink, int blink_times,
-                          Seconds duration);
+                          Seconds duration, float faintest = 0.0F);
     void indication_blink_multiple(IndicationType indication_type, Color color_to_blink);
     void selection_enable(bool is_enable);
     /// One slow blink of the outer frame.
@@ -43,6 +44,7 @@ private:
         Seconds _seconds{};
         int _counter = 0;
         bool _is_lit_afterwards = false;
+        float _faintest = 0.0F;
     };
 
     void blinking_material_set(SpriteRenderer& frame, const Blinking& blinking);

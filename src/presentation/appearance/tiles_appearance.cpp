@@ -110,10 +110,10 @@ void TilesAppearance::theme_keeper_clear_all() {
 }
 
 void TilesAppearance::tile_indication_blink(TileControl* tile_control, IndicationType indication_type, bool is_enable,
-                                            Color color_to_blink, int blink_times, Seconds duration) {
+                                            Color color_to_blink, int blink_times, Seconds duration, float faintest) {
     if (tile_control != nullptr && tile_control->can_indicate()) {
         tile_control->indication_frames().indication_blink(indication_type, is_enable, color_to_blink, blink_times,
-                                                           duration);
+                                                           duration, faintest);
     }
 }
 

@@ -100,7 +100,7 @@ public:
 
     // These do nothing for a null tile, or one that takes no such frame.
     static void tile_indication_blink(TileControl* tile_control, IndicationType indication_type, bool is_enable,
-                                      Color color_to_blink, int blink_times, Seconds duration);
+                                      Color color_to_blink, int blink_times, Seconds duration, float faintest = 0.0F);
     static void tile_indication_enable(TileControl* tile_control, IndicationType indication_type, bool is_enable,
                                        Color color);
     static void tile_select(TileControl* tile_control, bool is_select);

@@ -50,6 +50,25 @@ TEST_F(IndicationFramesTest, AShaderBlinkStartsNowAndIsDrawnUntilItEnds) {
     EXPECT_FALSE(_inner.is_enabled());
 }
 
+TEST_F(IndicationFramesTest, OnlyTheEndlessBlinkThatAsksForAFloorKeepsOne) {
+    _frames.init();
+    struct Case {
+        int _blinks;
+        float _faintest;
+        float _floor;
+    };
+    for (const auto& [blinks, faintest, floor] :
+         std::initializer_list<Case>{{-1, 0.0F, 0.0F}, {-1, 0.7F, 0.7F}, {2, 0.7F, 0.0F}}) {
+        SCOPED_TRACE(fmt::format("{} blinks, {}", blinks, faintest));
+        if (faintest == 0.0F) {
+            _frames.indication_blink(IndicationType::outer, true, colors::red, blinks, 2s);
+        } else {
+            _frames.indication_blink(IndicationType::outer, true, colors::red, blinks, 2s, faintest);
+        }
+        EXPECT_EQ(_outer.material()->get_float("_blink_floor"), floor);
+    }
+}
+
 TEST_F(IndicationFramesTest, ASelectionStaysLitUnlessIndicationsAreRefused) {
     _frames.init(true);
     _frames.selection_enable(true);
