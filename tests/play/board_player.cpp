@@ -25,7 +25,7 @@ std::string text_of(const TileStatePtr& state) {
 } // namespace
 
 Vec2 BoardPlayer::at(IVec2 cell) const {
-    return flip_vertically(control().scene(), control().from_tile_position_in_board_to_screen(cell));
+    return _driver.from_scene(control().from_tile_position_in_board_to_screen(cell));
 }
 
 Vec2 BoardPlayer::finger_for_drag(Vec2 point) const {

@@ -80,7 +80,7 @@ Rect BoardTest::face(const TileControl& tile) const {
     const Vec3 middle = tile.node().position() - Vec3{0.0F, 0.0F, half.z * tile.parts()._box_collider.size().z};
     const Vec2 low{camera.world_to_screen(middle - Vec3{half.x, half.y, 0.0F})};
     const Vec2 high{camera.world_to_screen(middle + Vec3{half.x, half.y, 0.0F})};
-    return {{low.x, static_cast<float>(board().scene().screen()._size.y) - high.y}, high - low};
+    return {driver().from_scene({low.x, high.y}), high - low};
 }
 
 std::string BoardTest::picture() const {

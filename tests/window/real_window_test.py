@@ -42,16 +42,16 @@ class RealWindow(unittest.TestCase):
         self.addCleanup(game.kill)
         folder = self.home / "tilewright/numbers"
         events = folder / "analytics.jsonl"
-        x, y = self.middle_of("main/play_0", "600x800")
-        side_bar = 200
+        # The driver lays the menu out in the column that a window of that size shows.
+        x, y = self.middle_of("main/play_0", "1000x800")
 
         deadline = time.monotonic() + PATIENCE
         while not (events.exists() and "level_start" in events.read_text()):
             self.assertIsNone(game.poll(), "the game ended")
             self.assertLess(time.monotonic(), deadline, "no level started")
             window = xdotool("search", "--sync", "--onlyvisible", "--pid", game.pid).split()[0]
-            xdotool("windowmove", window, 0, 0, "windowsize", window, 600 + 2 * side_bar, 800, "sleep", 0.5,
-                    "mousemove", side_bar + x, y, "click", 1, "sleep", 0.5)
+            xdotool("windowmove", window, 0, 0, "windowsize", window, 1000, 800, "sleep", 0.5,
+                    "mousemove", x, y, "click", 1, "sleep", 0.5)
 
         game.send_signal(signal.SIGTERM)
         log = game.communicate(timeout=PATIENCE)[1]

@@ -10,6 +10,30 @@ namespace {
 /// The screen stands for a phone's, whatever its count of pixels.
 constexpr float screen_height_in_inches = 5.0F;
 
+void move_by(DriverState& state, Vec2 offset) {
+    for (DriverState::Control& control : state._controls) {
+        control._rect._min += offset;
+    }
+    for (DriverState::Label& text : state._texts) {
+        text._rect._min += offset;
+    }
+    if (state._board) {
+        for (std::vector<DriverState::Cell>& row : state._board->_cells) {
+            for (DriverState::Cell& cell : row) {
+                cell._at += offset;
+            }
+        }
+        for (DriverState::Cell& tile : state._board->_outside) {
+            tile._at += offset;
+        }
+    }
+    if (state._map) {
+        for (DriverState::Location& location : *state._map) {
+            location._at += offset;
+        }
+    }
+}
+
 VirtualClock clock_at(std::optional<DateTime> date) {
     VirtualClock clock;
     clock.set_utc_now(date.value_or(clock.utc_now()));
@@ -31,12 +55,13 @@ Driver::Driver(const DriverOptions& options, GameDefinition game)
     : _clock(clock_at(options._date)),
       _application(game._title, options._data_folder),
       _services(_clock, _application, [this](Scene&) { return shot(); }),
-      _session(std::move(game),
-               {._clock = _clock,
-                ._application = _application,
-                ._platform = _services.services(),
-                ._screen = {options._size, static_cast<float>(options._size.y) / screen_height_in_inches},
-                ._random_seed = options._seed}) {
+      _session(std::move(game), {._clock = _clock,
+                                 ._application = _application,
+                                 ._platform = _services.services(),
+                                 ._screen = {Viewport::within(options._size)._size,
+                                             static_cast<float>(options._size.y) / screen_height_in_inches},
+                                 ._random_seed = options._seed}),
+      _window_size(options._size) {
     step();
 }
 
@@ -99,21 +124,40 @@ void Driver::set_paused(bool is_paused) {
 
 DriverState Driver::state() {
     DriverState state = observe(_session);
+    move_by(state, Vec2{column()._offset});
     state._opened = _application.opened();
     state._errors = log::error_count() - _errors_before;
     return state;
 }
 
 Bitmap Driver::shot() {
-    if (!_display) {
-        _display = std::make_unique<Display>(_session.scene().screen()._size);
+    const IVec2 window = window_size();
+    if (!_display || _display->_window.size_in_pixels() != window) {
+        _display = std::make_unique<Display>(window);
     }
-    _display->_renderer.draw(_session.scene());
-    return _display->_renderer.read_pixels();
+    _display->_renderer.draw(_session.scene(), column()._offset);
+    return _display->_renderer.read_window_pixels(window);
+}
+
+Vec2 Driver::from_scene(Vec2 scene_position) {
+    return flip_vertically(_session.scene(), scene_position) + Vec2{column()._offset};
+}
+
+bool Driver::is_screen_set_by_test() {
+    return _session.scene().screen()._size != Viewport::within(_window_size)._size;
+}
+
+IVec2 Driver::window_size() {
+    return is_screen_set_by_test() ? _session.scene().screen()._size : _window_size;
+}
+
+Viewport Driver::column() {
+    return is_screen_set_by_test() ? Viewport{._size = _session.scene().screen()._size}
+                                   : Viewport::within(_window_size);
 }
 
 void Driver::point(PointerEdge edge, Vec2 position) {
-    send(PointerInput{edge, flip_vertically(_session.scene(), position)});
+    send(PointerInput{edge, flip_vertically(_session.scene(), position - Vec2{column()._offset})});
 }
 
 void Driver::send(InputEvent event) {

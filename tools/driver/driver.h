@@ -5,6 +5,7 @@
 #include "driver/recording_application.h"
 #include "driver/recording_services.h"
 #include "engine/input/input.h"
+#include "platform/game_loop.h"
 
 #include <filesystem>
 #include <memory>
@@ -17,6 +18,7 @@ struct DriverOptions {
     std::filesystem::path _game_folder;
     /// The save file lies directly in it.
     std::filesystem::path _data_folder;
+    /// Of the window. One wider than 3:4 shows the game in a column in its middle, as a window of that size does.
     IVec2 _size{540, 960};
     std::int32_t _seed = 0;
     /// Where the virtual clock starts, when not at its usual date.
@@ -24,7 +26,8 @@ struct DriverOptions {
 };
 
 /// Runs the very scene that the game runs, without a window, on a virtual clock, as fast as it can. It acts only
-/// as a player can. Positions are pixels from the top left. A request that cannot be met throws.
+/// as a player can. Positions are pixels from the top left of the window, as in a screenshot of all of it. A request
+/// that cannot be met throws.
 class Driver {
 public:
     explicit Driver(const DriverOptions& options);
@@ -52,8 +55,10 @@ public:
     void set_paused(bool is_paused);
 
     [[nodiscard]] DriverState state();
-    /// The only thing that draws.
+    /// The only thing that draws. The whole window, with the bars beside a column.
     [[nodiscard]] Bitmap shot();
+    /// From pixels of the scene's screen, from its bottom left, to those of the window, from its top left.
+    [[nodiscard]] Vec2 from_scene(Vec2 scene_position);
 
     /// Whether the game has ended itself.
     [[nodiscard]] bool has_quit() const { return _application.is_quitting(); }
@@ -65,6 +70,11 @@ private:
 
     Driver(const DriverOptions& options, GameDefinition game);
 
+    /// A test that sets the scene's screen itself makes that the whole window.
+    [[nodiscard]] bool is_screen_set_by_test();
+    [[nodiscard]] IVec2 window_size();
+    /// Where the scene stands in the window.
+    [[nodiscard]] Viewport column();
     void point(PointerEdge edge, Vec2 position);
     void send(InputEvent event);
 
@@ -73,6 +83,7 @@ private:
     RecordingApplication _application;
     RecordingServices _services;
     GameSession _session;
+    IVec2 _window_size;
     std::unique_ptr<Display> _display;
     bool _is_paused = false;
 };

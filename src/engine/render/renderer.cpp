@@ -32,6 +32,17 @@ void clear(Color color, GLbitfield buffers) {
     glClear(buffers);
 }
 
+Bitmap read(const Surface& surface) {
+    const std::ptrdiff_t row_size = std::ptrdiff_t{surface._size.x} * 4;
+    Bitmap bitmap{surface._size, std::vector<std::uint8_t>(static_cast<std::size_t>(row_size * surface._size.y))};
+    surface.bind();
+    std::uint8_t* const bytes = bitmap._bytes.data();
+    glReadPixels(surface._offset.x, surface._offset.y, surface._size.x, surface._size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bytes);
+    bitmap.flip_rows();
+    return bitmap;
+}
+
 template <class Predicate>
 Rect bounds_of(const Frame& frame, const Predicate& counts) {
     Rect bounds;
@@ -160,14 +171,11 @@ void Renderer::draw(Scene& scene, IVec2 offset) {
 }
 
 Bitmap Renderer::read_pixels() const {
-    const Surface& screen = _passes->screen();
-    const std::ptrdiff_t row_size = std::ptrdiff_t{screen._size.x} * 4;
-    Bitmap bitmap{screen._size, std::vector<std::uint8_t>(static_cast<std::size_t>(row_size * screen._size.y))};
-    screen.bind();
-    std::uint8_t* const bytes = bitmap._bytes.data();
-    glReadPixels(screen._offset.x, screen._offset.y, screen._size.x, screen._size.y, GL_RGBA, GL_UNSIGNED_BYTE, bytes);
-    bitmap.flip_rows();
-    return bitmap;
+    return read(_passes->screen());
+}
+
+Bitmap Renderer::read_window_pixels(IVec2 window_size) const {
+    return read({._size = window_size});
 }
 
 void Renderer::finish() const {

@@ -26,6 +26,8 @@ public:
     void draw(Scene& scene, IVec2 offset = IVec2{0});
     /// What the last draw() made, without the bars. Call it before the buffers are swapped.
     [[nodiscard]] Bitmap read_pixels() const;
+    /// The same with the bars, over the whole of a window of that size.
+    [[nodiscard]] Bitmap read_window_pixels(IVec2 window_size) const;
     /// Waits until the graphics card has done all that was asked of it, for timing.
     void finish() const;
     /// Of the last draw().
