@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace tw {
 namespace {
@@ -69,6 +70,8 @@ TEST(TileRow, TheGapsNarrowFirstThenTheTilesShrinkButNeverToNothing) {
         EXPECT_TRUE(scale == TileRow::least_scale || row.width(4) <= room + 1e-3F);
     }
     EXPECT_EQ(OutsideListPacking::fit(12, Vec2{0.0F}, 0.1F, 0.05F).scale(), TileRow::least_scale);
+    EXPECT_EQ(TileRow::fit(4, std::numeric_limits<float>::quiet_NaN(), 0.5F, 0.25F)._scale, TileRow::least_scale)
+        << "a room that could not be measured is none";
 }
 
 TEST(BorderPiece, ItCoversThePartOfItsCellThatFacesThePlayingArea) {

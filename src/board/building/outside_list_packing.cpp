@@ -17,7 +17,7 @@ OutsideListPacking at_common_size(int lines, int most_in_line, Vec2 room, float 
     OutsideListPacking packing{._lines = lines,
                                ._across = TileRow::fit(most_in_line, room.x / scale, usual_gap, least_gap),
                                ._down = TileRow::fit(lines, room.y / scale, usual_gap, least_gap)};
-    const float common = std::max(scale * std::min(packing._across._scale, packing._down._scale), TileRow::least_scale);
+    const float common = std::max(TileRow::least_scale, scale * std::min(packing._across._scale, packing._down._scale));
     packing._across._scale = common;
     packing._down._scale = common;
     return packing;

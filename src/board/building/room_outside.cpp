@@ -18,6 +18,10 @@ RoomOutside::RoomOutside(const BoardObjectsControl& board, std::span<const Handl
 Rect RoomOutside::window_at_faces(float middle_z, float strip_share) const {
     const Camera& camera = *_board.components()._main_camera;
     const Vec2 screen{_board.scene().screen()._size};
+    // A window of no size has no room, and its points cannot be taken back into the world.
+    if (screen.x < 1.0F || screen.y < 1.0F) {
+        return {};
+    }
     float half_thickness = 0.0F;
     for (const Handle<TileControl>& tile : _tiles) {
         half_thickness = std::max(half_thickness, tile->get_real_half_size_z());

@@ -23,7 +23,8 @@ TileRow TileRow::fit(int tiles, float room, float usual_gap, float least_gap) {
         return {._gap = gap};
     }
     const TileRow narrowest{._gap = least_gap};
-    return {._gap = least_gap, ._scale = std::max(room / narrowest.width(tiles), least_scale)};
+    // Also for a room that could not be measured, which is none.
+    return {._gap = least_gap, ._scale = std::max(least_scale, room / narrowest.width(tiles))};
 }
 
 float TileRow::width(int tiles) const {

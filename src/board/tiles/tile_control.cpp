@@ -187,14 +187,20 @@ void TileControl::collider_scale(Vec3 size) const {
 
 void TileControl::touch_reach_outside_limit(Vec2 reach) {
     _touch_reach_outside_most = reach;
-    if (is_outside()) {
+    // A booster brings a touch area of its own, which no size class changes, and it only ever lies outside.
+    if (_is_use_custom_collider) {
+        _parts._box_collider.set_size(within_touch_reach(_custom_collider_size));
+    } else if (is_outside()) {
         adjust_for_outside_the_board();
     }
 }
 
 Vec3 TileControl::collider_outside() const {
-    const Vec3 usual = _tile_size._collider_outside;
-    return {glm::min(Vec2{usual}, 1.0F + 2.0F * _touch_reach_outside_most), usual.z};
+    return within_touch_reach(_tile_size._collider_outside);
+}
+
+Vec3 TileControl::within_touch_reach(Vec3 collider) const {
+    return {glm::min(Vec2{collider}, 1.0F + 2.0F * _touch_reach_outside_most), collider.z};
 }
 
 float TileControl::get_real_half_size_z() const {

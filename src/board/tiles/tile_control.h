@@ -163,6 +163,7 @@ private:
     [[nodiscard]] TilesAppearance& appearance() const;
     void collider_scale(Vec3 size) const;
     [[nodiscard]] Vec3 collider_outside() const;
+    [[nodiscard]] Vec3 within_touch_reach(Vec3 collider) const;
     /// A motion that is already under way stops where it is, and hands on what waited for its end.
     void move_to_position_in_outside_list(Seconds duration, Motion motion, Callback on_arrived);
 
@@ -197,6 +198,7 @@ private:
     bool _tile_locked_for_touch = false;
     /// A booster brings its own, which is never resized.
     bool _is_use_custom_collider = false;
+    Vec3 _custom_collider_size{1.0F};
     bool _is_marked_to_destroy = false;
 };
 

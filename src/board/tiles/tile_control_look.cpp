@@ -163,7 +163,8 @@ void TileControl::dress_booster() {
     renderer.node().set_local_position(look->_position);
     renderer.node().set_local_euler(look->_rotation);
     renderer.node().set_local_scale(look->_scale);
-    _parts._box_collider.set_size(look->_collider_size);
+    _custom_collider_size = look->_collider_size;
+    _parts._box_collider.set_size(within_touch_reach(_custom_collider_size));
     _parts._box_collider.set_center(look->_collider_center);
     if (_parts._contact_shadow != nullptr) {
         _parts._contact_shadow->set_active(false);

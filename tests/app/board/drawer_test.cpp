@@ -4,6 +4,7 @@
 #include "board/drawer/boosters.h"
 #include "board/gestures/board_gestures.h"
 #include "board/model/tile_state.h"
+#include "engine/physics/box_collider.h"
 #include "engine/render/bitmap.h"
 #include "play/board_test.h"
 #include "play/dice_player.h"
@@ -240,6 +241,14 @@ TEST_F(Drawer, APressBetweenTwoTilesOfACrowdedDrawerLiftsTheNearerOne) {
             row.push_back(entry._tile_control.get());
         }
         std::ranges::sort(row, {}, [this](const TileControl* tile) { return face(*tile)._min.x; });
+        // Dice and the hammer alike, though the hammer brings a touch area of its own.
+        const auto touch_area_edge = [](const TileControl& tile, float side) {
+            const BoxCollider& area = tile.parts()._box_collider;
+            return tile.node().transform_point(area.center() + Vec3{side * area.size().x * 0.5F, 0.0F, 0.0F}).x;
+        };
+        for (std::size_t index = 1; index < row.size(); ++index) {
+            EXPECT_LE(touch_area_edge(*row[index - 1], 1.0F), touch_area_edge(*row[index], -1.0F) + 1e-4F) << index;
+        }
         for (std::size_t index = 1; index < row.size(); ++index) {
             const Rect left = face(*row[index - 1]);
             const Rect right = face(*row[index]);
