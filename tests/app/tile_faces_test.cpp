@@ -387,10 +387,9 @@ TEST_F(TileFacesTest, TheMarkOfAWrongTileKeepsHalfItsStrengthAllThroughItsBlink)
 
     // Where it is drawn on the screen, and how far each pixel there lies from the bare tile's colour.
     const Camera& camera = *components()._main_camera;
-    const Scene& scene = driver().session().scene();
     std::vector<IVec2> drawn;
     for (const Vec3 point : opaque_points(_mark, mark)) {
-        drawn.emplace_back(glm::floor(flip_vertically(scene, Vec2{camera.world_to_screen(point)})));
+        drawn.emplace_back(glm::floor(driver().from_scene(Vec2{camera.world_to_screen(point)})));
     }
     const auto strength = [&drawn](const Bitmap& shot, const Bitmap& bare) {
         float sum = 0.0F;

@@ -51,7 +51,7 @@ Vec2 RandomPlayer::somewhere(Driver& driver, const DriverState& state) {
     if (state._map && !state._map->empty() && chance(0.8F)) {
         return one_of(*state._map)._at;
     }
-    const Vec2 size{driver.session().scene().screen()._size};
+    const Vec2 size{driver.window_size()};
     const float x = _random.range(0.0F, size.x);
     return {x, _random.range(0.0F, size.y)};
 }

@@ -54,7 +54,7 @@ Driver::Driver(const DriverOptions& options) : Driver(options, load_game_definit
 Driver::Driver(const DriverOptions& options, GameDefinition game)
     : _clock(clock_at(options._date)),
       _application(game._title, options._data_folder),
-      _services(_clock, _application, [this](Scene&) { return shot(); }),
+      _services(_clock, _application, [this](Scene&) { return column_shot(); }),
       _session(std::move(game), {._clock = _clock,
                                  ._application = _application,
                                  ._platform = _services.services(),
@@ -131,12 +131,23 @@ DriverState Driver::state() {
 }
 
 Bitmap Driver::shot() {
+    Renderer& renderer = display();
+    renderer.draw(_session.scene(), column()._offset);
+    return renderer.read_window_pixels(window_size());
+}
+
+Bitmap Driver::column_shot() {
+    Renderer& renderer = display();
+    renderer.draw(_session.scene());
+    return renderer.read_pixels();
+}
+
+Renderer& Driver::display() {
     const IVec2 window = window_size();
     if (!_display || _display->_window.size_in_pixels() != window) {
         _display = std::make_unique<Display>(window);
     }
-    _display->_renderer.draw(_session.scene(), column()._offset);
-    return _display->_renderer.read_window_pixels(window);
+    return _display->_renderer;
 }
 
 Vec2 Driver::from_scene(Vec2 scene_position) {

@@ -12,6 +12,7 @@
 
 namespace tw {
 
+class Renderer;
 struct Bitmap;
 
 struct DriverOptions {
@@ -59,6 +60,7 @@ public:
     [[nodiscard]] Bitmap shot();
     /// From pixels of the scene's screen, from its bottom left, to those of the window, from its top left.
     [[nodiscard]] Vec2 from_scene(Vec2 scene_position);
+    [[nodiscard]] IVec2 window_size();
 
     /// Whether the game has ended itself.
     [[nodiscard]] bool has_quit() const { return _application.is_quitting(); }
@@ -72,9 +74,12 @@ private:
 
     /// A test that sets the scene's screen itself makes that the whole window.
     [[nodiscard]] bool is_screen_set_by_test();
-    [[nodiscard]] IVec2 window_size();
     /// Where the scene stands in the window.
     [[nodiscard]] Viewport column();
+    /// What the game itself takes of the screen, to share it: the column, without the bars.
+    [[nodiscard]] Bitmap column_shot();
+    /// Made at the first picture, and anew for a window of another size.
+    [[nodiscard]] Renderer& display();
     void point(PointerEdge edge, Vec2 position);
     void send(InputEvent event);
 

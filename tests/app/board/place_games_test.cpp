@@ -54,7 +54,8 @@ protected:
     /// Each face shows whole below the board's frame and beside every other, none covering another.
     void expect_spare_tiles_apart_below_the_board_and_inside_the_window() const {
         const float below_board = state()._board->_cells.back().front()._at.y;
-        const Rect window{Vec2{0.0F}, Vec2{board().scene().screen()._size}};
+        const Vec2 column{board().scene().screen()._size};
+        const Rect window{driver().from_scene({0.0F, column.y}), column};
         for (const TileData& spare : board()._outside_tiles_list) {
             SCOPED_TRACE(spare._tile_state->serialize());
             const Rect seen = face(*spare._tile_control);

@@ -45,7 +45,7 @@ protected:
         const auto gap = std::ranges::find(text.characters(), U'_', &TextCharacter::_code_point);
         const Vec3 place = text.node().transform_point({gap->_cell.center(), 0.0F});
         const Vec3 pixel = components()._main_camera->world_to_screen(place);
-        driver().tap({pixel.x, static_cast<float>(_options._size.y) - pixel.y});
+        driver().tap(driver().from_scene(Vec2{pixel}));
     }
 
     /// A tapped letter takes the first gap of its word, so the gaps are filled in reading order.
