@@ -14,8 +14,13 @@ constexpr Duration paused_wait = 250ms;
 
 } // namespace
 
+/// A single pixel to spare makes no bar, and the column takes it: the bars are cleared only where the column stands
+/// off the corner, and elsewhere that pixel would show whatever was drawn there before.
 Viewport Viewport::within(IVec2 window_size) {
-    const int width = std::clamp(window_size.y * 3 / 4, 1, window_size.x);
+    int width = std::max(1, std::min(window_size.y * 3 / 4, window_size.x));
+    if (window_size.x - width == 1) {
+        ++width;
+    }
     return {{(window_size.x - width) / 2, 0}, {width, window_size.y}};
 }
 

@@ -99,6 +99,12 @@ void Driver::drag(Vec2 from, Vec2 to, int frames) {
     up(to);
 }
 
+void Driver::resize(IVec2 window_size) {
+    _window_size = window_size;
+    Scene& scene = _session.scene();
+    scene.set_screen({Viewport::within(window_size)._size, scene.screen()._dpi});
+}
+
 void Driver::step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         // However slow the disk, a save takes one frame, so that the same commands give the same answers.
@@ -152,19 +158,6 @@ Renderer& Driver::display() {
 
 Vec2 Driver::from_scene(Vec2 scene_position) {
     return flip_vertically(_session.scene(), scene_position) + Vec2{column()._offset};
-}
-
-bool Driver::is_screen_set_by_test() {
-    return _session.scene().screen()._size != Viewport::within(_window_size)._size;
-}
-
-IVec2 Driver::window_size() {
-    return is_screen_set_by_test() ? _session.scene().screen()._size : _window_size;
-}
-
-Viewport Driver::column() {
-    return is_screen_set_by_test() ? Viewport{._size = _session.scene().screen()._size}
-                                   : Viewport::within(_window_size);
 }
 
 void Driver::point(PointerEdge edge, Vec2 position) {

@@ -50,6 +50,10 @@ public:
     /// Goes down, moves in a straight line for that many frames, and lifts.
     void drag(Vec2 from, Vec2 to, int frames = 12);
 
+    /// As the player resizes the window: the scene takes the column of the new size, on the same display. No frame
+    /// passes.
+    void resize(IVec2 window_size);
+
     void step(int frames = 1);
     void wait(Seconds span);
     /// While the application is in the background the clock runs on, and the scene stands still.
@@ -60,7 +64,7 @@ public:
     [[nodiscard]] Bitmap shot();
     /// From pixels of the scene's screen, from its bottom left, to those of the window, from its top left.
     [[nodiscard]] Vec2 from_scene(Vec2 scene_position);
-    [[nodiscard]] IVec2 window_size();
+    [[nodiscard]] IVec2 window_size() const { return _window_size; }
 
     /// Whether the game has ended itself.
     [[nodiscard]] bool has_quit() const { return _application.is_quitting(); }
@@ -72,10 +76,8 @@ private:
 
     Driver(const DriverOptions& options, GameDefinition game);
 
-    /// A test that sets the scene's screen itself makes that the whole window.
-    [[nodiscard]] bool is_screen_set_by_test();
     /// Where the scene stands in the window.
-    [[nodiscard]] Viewport column();
+    [[nodiscard]] Viewport column() const { return Viewport::within(_window_size); }
     /// What the game itself takes of the screen, to share it: the column, without the bars.
     [[nodiscard]] Bitmap column_shot();
     /// Made at the first picture, and anew for a window of another size.

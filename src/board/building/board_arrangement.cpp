@@ -221,7 +221,7 @@ bool BoardArrangement::is_inside_window(const ListLayout& layout) const {
 
 Rect BoardArrangement::tile_on_screen(Vec3 place, float scale) const {
     const Camera& camera = *_board.components()._main_camera;
-    const Vec3 middle = RoomOutside{_board, _listed_tiles}.shown_in_world(place);
+    const Vec3 middle = RoomOutside::shown_in_world(_board, place);
     const Vec3 half{Vec2{tile_half_pitch * scale}, 0.0F};
     const Vec2 low{camera.world_to_screen(middle - half)};
     const Vec2 high{camera.world_to_screen(middle + half)};

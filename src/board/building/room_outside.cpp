@@ -26,7 +26,7 @@ Rect RoomOutside::window_at_faces(float middle_z, float strip_share) const {
     for (const Handle<TileControl>& tile : _tiles) {
         half_thickness = std::max(half_thickness, tile->get_real_half_size_z());
     }
-    const float depth = camera.world_to_screen(shown_in_world({0.0F, 0.0F, middle_z - half_thickness})).z;
+    const float depth = camera.world_to_screen(shown_in_world(_board, {0.0F, 0.0F, middle_z - half_thickness})).z;
     const auto under_board = [&](Vec2 point) {
         return Vec2{_board.world_position_to_board_local(camera.screen_to_world({point, depth}))};
     };
@@ -45,8 +45,8 @@ float RoomOutside::least_gap() const {
 }
 
 /// A hidden board stands behind the camera, where nothing shows in the window.
-Vec3 RoomOutside::shown_in_world(Vec3 place) const {
-    return {Vec2{_board.offset_in_board_to_world_position(place)}, place.z};
+Vec3 RoomOutside::shown_in_world(const BoardObjectsControl& board, Vec3 place) {
+    return {Vec2{board.offset_in_board_to_world_position(place)}, place.z};
 }
 
 void part_touch_areas(std::span<const Handle<TileControl>> tiles, Vec2 gaps) {

@@ -25,7 +25,7 @@ public:
     /// finger on one tile's face never picks up its neighbour.
     [[nodiscard]] float least_gap() const;
     /// Where a point under the board holder stands in the world while the board shows.
-    [[nodiscard]] Vec3 shown_in_world(Vec3 place) const;
+    [[nodiscard]] static Vec3 shown_in_world(const BoardObjectsControl& board, Vec3 place);
 
 private:
     const BoardObjectsControl& _board;

@@ -23,7 +23,7 @@ TileRow TileRow::fit(int tiles, float room, float usual_gap, float least_gap) {
         return {._gap = gap};
     }
     const TileRow narrowest{._gap = least_gap};
-    // Also for a room that could not be measured, which is none.
+    // A room that could not be measured is none: std::max keeps its first argument when the other is not a number.
     return {._gap = least_gap, ._scale = std::max(least_scale, room / narrowest.width(tiles))};
 }
 

@@ -125,6 +125,7 @@ void TossDrawer::remove(TileControl& tile_control) {
         return;
     }
     tile_control.scale_outside_set(1.0F);
+    tile_control.touch_reach_outside_reset();
     forget_booster(tile_control);
     if (tile_control.get_state_for_read_only()->tile_value_is_booster()) {
         --_count_boosters_in_outside_list;
@@ -141,6 +142,7 @@ TileControl* TossDrawer::pop() {
         _tile_from_toss_list.erase(_tile_from_toss_list.begin());
         forget_booster(*first);
         first->scale_outside_set(1.0F);
+        first->touch_reach_outside_reset();
         _board_objects_control->outside_list_remove(*first);
     }
     update_buttons_interactivity();

@@ -121,9 +121,11 @@ public:
     void adjust_for_outside_the_board() const { collider_scale(collider_outside()); }
     void adjust_for_inside_the_board() const { collider_scale(_tile_size._collider_inside); }
     /// In a row outside the board whose gaps are narrower than two touch areas' reach, the touch area reaches only so
-    /// far beyond each edge, in shares of the tile's size, and so meets its neighbour's halfway. Infinite for as far
-    /// as its size class has it. A tile outside takes it at once.
+    /// far beyond each edge, in shares of the tile's size, and so meets its neighbour's halfway. Infinity leaves the
+    /// reach of its size class, or of its booster. A tile outside takes it at once.
     void touch_reach_outside_limit(Vec2 reach);
+    /// For a tile that has left its row.
+    void touch_reach_outside_reset() { touch_reach_outside_limit(Vec2{std::numeric_limits<float>::infinity()}); }
     [[nodiscard]] const TileSize& tile_size() const { return _tile_size; }
     [[nodiscard]] float get_real_half_size_z() const;
     /// A point of the plane of the faces, raised by `level` thicknesses of a tile toward the camera.
@@ -196,7 +198,7 @@ private:
     bool _is_on_way_to_outside_list = false;
     Callback _on_arrival_in_outside_list;
     bool _tile_locked_for_touch = false;
-    /// A booster brings its own, which is never resized.
+    /// A booster brings a touch area of its own, which the size class does not change; only a crowded row trims it.
     bool _is_use_custom_collider = false;
     Vec3 _custom_collider_size{1.0F};
     bool _is_marked_to_destroy = false;

@@ -114,7 +114,7 @@ TEST_F(Drag, TheOutsideListStaysOnTheScreenWhenTheWindowGetsNarrower) {
     _options._size = {768, 1024};
     enter("words-place", 1.0F);
     components()._levels_manager->level_create(GameMode::GAME_MODE_LAST, 0, false);
-    board().scene().set_screen({._size = {400, 1024}});
+    driver().resize(IVec2{400, 1024});
     driver().step(3);
     const DriverState seen = state();
     for (const DriverState::Cell& spare : seen._board->_outside) {
@@ -137,6 +137,8 @@ TEST_F(Drag, ASpareTileInTheFingerStaysThereWhenTheWindowChangesAndThenTakesItsN
     const float lifted = spare.node().local_position().z;
     ASSERT_LT(lifted, -0.5F);
 
+    // Wider than the column of any window, whose camera would keep the lines as they are: the scene itself, to have
+    // the list laid out anew while the finger holds a tile.
     board().scene().set_screen({._size = {1200, _options._size.y}});
     for (int frame = 0; frame < 4; ++frame) {
         driver().step();

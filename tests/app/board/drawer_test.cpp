@@ -146,7 +146,7 @@ TEST_F(Drawer, AFullDrawerStandsInsideEveryWindowWithTilesAsLargeAsItsRoomAllows
 
 TEST_F(Drawer, TheDrawerKeepsInsideTheWindowWhenItGetsNarrower) {
     fill_drawer({768, 1024}, "| . . . . |\n| . . . . |\n| . . . . |\n| . . . . |", 1);
-    board().scene().set_screen({._size = {300, 1024}});
+    driver().resize(IVec2{300, 1024});
     driver().step(3);
     for (const Rect& face : faces()) {
         EXPECT_GE(face._min.x, 0.0F);
@@ -201,14 +201,23 @@ TEST_F(Drawer, AWindowResizedWhileTheBoardIsHiddenFindsTheDrawerWholeInsideItAnd
             press("map/attack");
             close_popups();
         };
-        test._game == "conquest" ? begin_battle() : press("main/play_0");
+        if (test._game == "conquest") {
+            begin_battle();
+        } else {
+            press("main/play_0");
+        }
         close_popups();
         driver().wait(3s);
 
         press(test._hidden_by);
-        board().scene().set_screen({._size = test._window});
+        driver().resize(test._window);
         driver().step(3);
-        test._hidden_by == "game/map" ? begin_battle() : press("settings/back");
+        // The map ends the battle, and another begins in the new window.
+        if (test._hidden_by == "game/map") {
+            begin_battle();
+        } else {
+            press("settings/back");
+        }
         driver().wait(3s);
 
         ASSERT_EQ(tiles(), 3U);
@@ -224,7 +233,7 @@ TEST_F(Drawer, AWindowResizedWhileTheBoardIsHiddenFindsTheDrawerWholeInsideItAnd
             driver().up(seen.center() - Vec2{0.0F, 20.0F});
             driver().wait(1s);
         }
-        EXPECT_FALSE(is_enabled("game/toss"));
+        EXPECT_FALSE(is_enabled("game/toss")) << "the drawer still holds all three";
         quit();
         std::filesystem::remove_all(_data_folder.path());
     }

@@ -173,11 +173,11 @@ TEST_P(PlaceGame, TilesDroppedWhereNoCellTakesThemJoinTheSpareTilesAndTheBoardCa
         expect_each_spare_tile_picked_up_right_to_its_edges();
         // A narrower window leaves the lines less room, and the first one more again, though it changes while the
         // board is hidden behind another window.
-        board().scene().set_screen({._size = {window.x * 3 / 4, window.y}});
+        driver().resize(IVec2{window.x * 3 / 4, window.y});
         driver().step(3);
         expect_spare_tiles_apart_below_the_board_and_inside_the_window();
         press("game/settings");
-        board().scene().set_screen({._size = window});
+        driver().resize(window);
         driver().step(3);
         press("settings/back");
         expect_spare_tiles_apart_below_the_board_and_inside_the_window();
@@ -196,7 +196,7 @@ TEST_P(PlaceGame, AResizedWindowFitsTheBoardAsALevelStartedInIt) {
     for (const IVec2 size : {IVec2{768, 960}, IVec2{540, 760}}) {
         SCOPED_TRACE(size.x);
         enter_the_longest_level();
-        board().scene().set_screen({._size = size});
+        driver().resize(size);
         driver().step(3);
         const std::pair<Vec2, Vec2> resized = frame_corners();
         restart();

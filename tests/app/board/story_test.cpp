@@ -68,7 +68,7 @@ protected:
         for (int letter = 0; letter < 40; ++letter) {
             static_cast<void>(offer(TileState{"a", {-1, -1}}));
         }
-        board().scene().set_screen({._size = {540, 961}});
+        driver().resize(IVec2{540, 961});
         driver().step(3);
     }
 
@@ -104,7 +104,7 @@ TEST_F(Story, ThePageStaysHiddenWhenTheWindowIsResizedOverIt) {
     enter("story");
     board().board_show(false);
     const float hidden_at = story().node().position().z;
-    board().scene().set_screen({._size = {400, 1024}});
+    driver().resize(IVec2{400, 1024});
     driver().step(3);
     EXPECT_EQ(story().node().position().z, hidden_at);
 }
@@ -265,7 +265,7 @@ TEST_F(Story, ALetterTappedOutAsTheWindowChangesLandsOnItsNewPlace) {
 
     driver().tap(player().at(letter.position_in_board()));
     driver().wait(0.4s);
-    board().scene().set_screen({._size = {400, _options._size.y}});
+    driver().resize(IVec2{400, _options._size.y});
     driver().step(2);
     ASSERT_NE(letter.position_in_outside_list(), old_place);
     // The glide would have ended by now, and the slide to the new place has not.
