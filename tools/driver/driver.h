@@ -60,7 +60,7 @@ public:
     void set_paused(bool is_paused);
 
     [[nodiscard]] DriverState state();
-    /// The only thing that draws. The whole window, with the bars beside a column.
+    /// The whole window, with the bars beside a column. Nothing else draws but the game's own picture for sharing.
     [[nodiscard]] Bitmap shot();
     /// From pixels of the scene's screen, from its bottom left, to those of the window, from its top left.
     [[nodiscard]] Vec2 from_scene(Vec2 scene_position);
